@@ -1,0 +1,20 @@
+# Fails when a source below SOURCES includes a Qt header or when BINARY
+# loads a Qt library.
+foreach(folder IN LISTS SOURCES)
+    file(GLOB_RECURSE files "${folder}/*.h" "${folder}/*.cpp" "${folder}/CMakeLists.txt")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" hits REGEX "#[ \t]*include[ \t]*[<\"](Qt|Q[A-Z])|Qt[0-9]*::")
+        if(hits)
+            message(FATAL_ERROR "${file} reaches for Qt: ${hits}")
+        endif()
+    endforeach()
+endforeach()
+
+execute_process(COMMAND ldd "${BINARY}" OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ldd could not read ${BINARY}")
+endif()
+if(libraries MATCHES "libQt")
+    message(FATAL_ERROR "${BINARY} loads Qt:\n${libraries}")
+endif()
+message(STATUS "no Qt in the game's sources or in ${BINARY}")
