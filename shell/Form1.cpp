@@ -1,0 +1,103 @@
+#include "Form1.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QPushButton>
+
+#include "FixedTexts.h"
+#include "MessageBoxes.h"
+#include "Pause.h"
+#include "PictureArea.h"
+#include "PictureFile.h"
+#include "ProgramEnd.h"
+#include "QtText.h"
+
+namespace tassula {
+namespace {
+
+constexpr QSize ClientSize{504, 448};
+constexpr QRect ButtonGeometry{8, 8, 489, 49};
+constexpr QRect PictureGeometry{8, 64, 488, 376};
+constexpr int ButtonFontPixels = 23;  // 17.25 points at 96 dots per inch
+
+QFont ButtonFont() {
+    QFont font;
+    // Liberation Sans is what the scripts install; the others keep a plain
+    // sans-serif face where it is missing.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(ButtonFontPixels);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+}  // namespace
+
+Form1::Form1(ProgramEnd& end) : end_(end), command1_(new QPushButton(this)), image1_(new PictureArea(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ToQString(GameTitle));
+    // Nothing moves or resizes the controls, so neither may the window.
+    setFixedSize(ClientSize);
+
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(ButtonGeometry);
+    command1_->setFont(ButtonFont());
+    command1_->setText(ToQString(StartCaption));
+    command1_->setFocusPolicy(Qt::StrongFocus);
+    // Enter presses the focused button too, as Space does.
+    command1_->setAutoDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &Form1::StartGame);
+
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(PictureGeometry);
+
+    setFocusProxy(command1_);
+    command1_->setFocus();
+}
+
+void Form1::StartGame() {
+    if (game_) {
+        return;
+    }
+    game_.emplace(*this);
+    game_->Run();
+}
+
+void Form1::SetButtonCaption(std::string_view caption) { command1_->setText(ToQString(caption)); }
+
+void Form1::SetButtonEnabled(bool enabled) { command1_->setEnabled(enabled); }
+
+void Form1::ShowPicture(std::string_view fileName) {
+    const QString name = ToQString(fileName);
+    DecodedPicture picture = ReadPicture(name);
+    if (picture.Image.isNull()) {
+        end_.Fail(this, QStringLiteral("Kuvaa ei voitu näyttää.\n\nTiedosto: %1\nKansio: %2\nSyy: %3.")
+                            .arg(name, QDir::currentPath(), picture.Error));
+    }
+    image1_->SetPicture(std::move(picture.Image));
+}
+
+Answer Form1::AskYesNo(std::string_view title, std::string_view prompt) {
+    return tassula::AskYesNo(this, ToQString(title), ToQString(prompt));
+}
+
+void Form1::ShowNotice(std::string_view title, std::string_view text) {
+    tassula::ShowNotice(this, ToQString(title), ToQString(text));
+}
+
+void Form1::PauseSeconds(int seconds) { tassula::PauseSeconds(seconds); }
+
+void Form1::EndProgram() { end_.Finish(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // While a game runs the window only takes input during its pauses; a
+    // player who closes it then wants the program gone, not the game to go
+    // on without a window.
+    if (game_) {
+        end_.Finish();
+    }
+    event->accept();
+}
+
+}  // namespace tassula

@@ -1,0 +1,101 @@
+#include "JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace tassula {
+namespace {
+
+// libjpeg reports errors by calling error_exit, which must not return; we
+// jump back to the decoding frame. That frame holds only trivially
+// destructible objects, so the jump skips no destructor.
+struct ErrorManager {
+    jpeg_error_mgr Base;
+    std::jmp_buf Return;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void OnError(j_common_ptr info) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    errors->Base.format_message(info, errors->Message);
+    std::longjmp(errors->Return, 1);
+}
+
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0) {  // a warning: the data are corrupt
+        OnError(info);
+    }
+}
+
+enum class Step { Decoded, Corrupt, TooLarge, UnsupportedColours };
+
+// Decodes into *image, which the caller owns so that a jump out of libjpeg
+// leaves it to the caller's destructor.
+Step Decode(const QByteArray& content, QImage* image, char* message) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.Base);
+    errors.Base.error_exit = OnError;
+    errors.Base.emit_message = OnMessage;
+    if (setjmp(errors.Return) != 0) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.Message);
+        return Step::Corrupt;
+    }
+    jpeg_create_decompress(&info);
+    // Bounds libjpeg's own working memory as well as the pixels below.
+    info.mem->max_memory_to_use = 64L * 1024 * 1024;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(content.constData()),
+                 static_cast<unsigned long>(content.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > MaxPictureSide || info.image_height > MaxPictureSide) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(message, JMSG_LENGTH_MAX, "%ux%u", info.image_width, info.image_height);
+        return Step::TooLarge;
+    }
+    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(&info);
+        return Step::UnsupportedColours;
+    }
+    // Qt's RGB32 is 0xffRRGGBB, which in memory on a little-endian machine is
+    // B, G, R, X: libjpeg writes it straight into the image.
+    info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_start_decompress(&info);
+    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                    QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return Step::Decoded;
+}
+
+}  // namespace
+
+DecodedPicture DecodeJpeg(const QByteArray& content) {
+    QImage image;
+    char message[JMSG_LENGTH_MAX] = {};
+    switch (Decode(content, &image, message)) {
+        case Step::Decoded:
+            return {image, {}};
+        case Step::Corrupt:
+            return {
+                {},
+                QStringLiteral("sisältö ei ole ehjä JPEG-kuva (%1)").arg(QString::fromLocal8Bit(message))};
+        case Step::TooLarge:
+            return {{},
+                    QStringLiteral("kuva on liian suuri (%1 pikseliä, enintään %2 kummallakin sivulla)")
+                        .arg(QString::fromLatin1(message))
+                        .arg(MaxPictureSide)};
+        case Step::UnsupportedColours:
+            return {{}, QStringLiteral("kuvan värimallia (CMYK) ei tueta")};
+    }
+    return {{}, QStringLiteral("tuntematon virhe")};
+}
+
+}  // namespace tassula

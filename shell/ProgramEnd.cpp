@@ -1,0 +1,21 @@
+#include "ProgramEnd.h"
+
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tassula {
+
+// The game runs inside the button's handler and never returns to the main
+// event loop, so the process is ended directly: nothing of the game, and no
+// destructor that might touch the half-unwound event loops, runs after it.
+void ProcessEnd::OnFinish() { std::_Exit(EXIT_SUCCESS); }
+
+void ProcessEnd::OnFail(QWidget* window, const QString& report) {
+    std::fprintf(stderr, "tassula: %s\n", report.toLocal8Bit().constData());
+    std::fflush(stderr);
+    QMessageBox::critical(window, QStringLiteral("Tassula \u2013 virhe"), report);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace tassula

@@ -1,0 +1,211 @@
+#include <sys/stat.h>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Form1.h"
+#include "PictureArea.h"
+#include "RecordingEnd.h"
+#include "TestPictures.h"
+
+namespace tassula::testing {
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheDesignBeforeThePress();
+    void keepsItsLayoutWhenResized();
+    void buttonOperationsChangeOnlyTheButton();
+    void showsAPictureFromTheWorkingDirectory();
+    void findsANameWithATildeLetter();
+    void readsTheFileAfreshAtEveryCall();
+    void refusesABadFile_data();
+    void refusesABadFile();
+    void refusesAPngNamedJpeg();
+
+private:
+    void Write(const QString& name, const QByteArray& content) {
+        WriteFile(folder_->filePath(name), content);
+    }
+
+    std::optional<QTemporaryDir> folder_;
+    QString previousFolder_;
+    RecordingEnd end_;
+    std::optional<Form1> form_;
+};
+
+void Form1Test::init() {
+    folder_.emplace();
+    QVERIFY(folder_->isValid());
+    previousFolder_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    form_.emplace(end_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*form_));
+}
+
+void Form1Test::cleanup() {
+    form_.reset();
+    QDir::setCurrent(previousFolder_);
+    folder_.reset();
+}
+
+void Form1Test::showsTheDesignBeforeThePress() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tassula"));
+    QCOMPARE(form_->size(), QSize(504, 448));
+    QPushButton* button = form_->Command1();
+    QCOMPARE(button->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(button->geometry(), QRect(8, 8, 489, 49));
+    QCOMPARE(button->text(), QStringLiteral("Aloita peli."));
+    QVERIFY(button->isEnabled());
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(button->font().pixelSize(), 23);
+    QCOMPARE(button->font().weight(), QFont::Normal);
+    QVERIFY(!button->font().italic());
+    QVERIFY(!button->font().underline());
+    QVERIFY(!button->font().strikeOut());
+    // The face the scripts install, so every machine shows the same one.
+    QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
+
+    PictureArea* picture = form_->Image1();
+    QCOMPARE(picture->objectName(), QStringLiteral("Image1"));
+    QCOMPARE(picture->geometry(), QRect(8, 64, 488, 376));
+    QVERIFY(picture->Picture().isNull());
+    QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+}
+
+void Form1Test::keepsItsLayoutWhenResized() {
+    form_->resize(900, 700);
+    form_->showMinimized();
+    form_->showNormal();
+    form_->showMaximized();
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->Command1()->geometry(), QRect(8, 8, 489, 49));
+    QCOMPARE(form_->Image1()->geometry(), QRect(8, 64, 488, 376));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+}
+
+void Form1Test::buttonOperationsChangeOnlyTheButton() {
+    const QFont font = form_->Command1()->font();
+    form_->SetButtonCaption("Hetkinen\u2026");
+    form_->SetButtonEnabled(false);
+    QCOMPARE(form_->Command1()->text(), QStringLiteral("Hetkinen\u2026"));
+    QVERIFY(!form_->Command1()->isEnabled());
+    QCOMPARE(form_->Command1()->font(), font);
+    QCOMPARE(form_->Command1()->geometry(), QRect(8, 8, 489, 49));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tassula"));
+
+    // A disabled button takes neither clicks nor keys.
+    QSignalSpy clicks(form_->Command1(), &QPushButton::clicked);
+    QTest::mouseClick(form_->Command1(), Qt::LeftButton);
+    QTest::keyClick(form_->Command1(), Qt::Key_Space);
+    QTest::keyClick(form_->Command1(), Qt::Key_Return);
+    QCOMPARE(clicks.count(), 0);
+}
+
+void Form1Test::showsAPictureFromTheWorkingDirectory() {
+    Write(QStringLiteral("0.jpg"), SolidJpeg(Qt::red, 40, 30));
+    form_->ShowPicture("0.jpg");
+    const QImage shown = form_->Image1()->Picture();
+    QCOMPARE(shown.size(), QSize(40, 30));
+    QVERIFY(qRed(shown.pixel(20, 15)) > 200 && qBlue(shown.pixel(20, 15)) < 50);
+
+    // Painted to fill the whole area.
+    const QImage screen = form_->Image1()->grab().toImage();
+    QCOMPARE(screen.size() / screen.devicePixelRatio(), QSize(488, 376));
+    QVERIFY(qRed(screen.pixel(2, 2)) > 200);
+    QVERIFY(qRed(screen.pixel(screen.width() - 3, screen.height() - 3)) > 200);
+}
+
+void Form1Test::findsANameWithATildeLetter() {
+    // CTest runs this binary under LC_ALL=C; the name must still reach the
+    // file system as UTF-8.
+    Write(QStringLiteral("1õv.jpg"), SolidJpeg(Qt::green));
+    form_->ShowPicture("1õv.jpg");
+    QVERIFY(!form_->Image1()->Picture().isNull());
+}
+
+void Form1Test::readsTheFileAfreshAtEveryCall() {
+    Write(QStringLiteral("3vv.jpg"), SolidJpeg(Qt::red));
+    form_->ShowPicture("3vv.jpg");
+    Write(QStringLiteral("3vv.jpg"), SolidJpeg(Qt::blue));
+    form_->ShowPicture("3vv.jpg");
+    QVERIFY(qBlue(form_->Image1()->Picture().pixel(5, 5)) > 200);
+}
+
+void Form1Test::refusesABadFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "ei löydy";
+    QTest::newRow("zero bytes") << "empty"
+                                << "JPEG";
+    QTest::newRow("truncated") << "truncated"
+                               << "JPEG";
+    QTest::newRow("random bytes") << "random"
+                                  << "JPEG";
+    QTest::newRow("folder") << "folder"
+                            << "tavallinen tiedosto";
+    QTest::newRow("fifo") << "fifo"
+                          << "tavallinen tiedosto";
+    QTest::newRow("bomb 60000") << "bomb60000"
+                                << "liian suuri";
+    QTest::newRow("bomb 5000") << "bomb5000"
+                               << "liian suuri";
+}
+
+void Form1Test::refusesABadFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    Write(QStringLiteral("5õv.jpg"), SolidJpeg(Qt::red));
+    form_->ShowPicture("5õv.jpg");
+    const QImage before = form_->Image1()->Picture();
+
+    const QString name = QStringLiteral("6vv.jpg");
+    const QString path = folder_->filePath(name);
+    const QByteArray good = SolidJpeg(Qt::blue, 200, 150);
+    if (kind == "empty") {
+        Write(name, {});
+    } else if (kind == "truncated") {
+        Write(name, good.left(good.size() / 2));
+    } else if (kind == "random") {
+        QByteArray noise(4096, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i) {
+            noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+        }
+        Write(name, noise);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(folder_->path()).mkdir(name));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "bomb60000") {
+        Write(name, JpegClaimingSize(60000, 60000));
+    } else if (kind == "bomb5000") {
+        Write(name, JpegClaimingSize(5000, 5000));
+    }
+
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("6vv.jpg"));
+    QVERIFY2(end_.Report().contains(name), qPrintable(end_.Report()));
+    QVERIFY2(end_.Report().contains(QDir::currentPath()), qPrintable(end_.Report()));
+    QVERIFY2(end_.Report().contains(reason), qPrintable(end_.Report()));
+    QCOMPARE(form_->Image1()->Picture(), before);
+}
+
+void Form1Test::refusesAPngNamedJpeg() {
+    // The pictures are JPEG files; a file of another format under a .jpg
+    // name is a mistake to report, not to guess around.
+    Write(QStringLiteral("0.jpg"), SolidPng(Qt::red));
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("0.jpg"));
+    QVERIFY(end_.Report().contains(QStringLiteral("JPEG")));
+}
+
+}  // namespace tassula::testing
+
+QTEST_MAIN(tassula::testing::Form1Test)
+#include "Form1Test.moc"

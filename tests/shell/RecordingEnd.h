@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "ProgramEnd.h"
+
+namespace tassula::testing {
+
+// Thrown instead of ending the process, so that a test can look on.
+struct ProgramEnded {
+    bool Failed;
+};
+
+class RecordingEnd final : public ProgramEnd {
+public:
+    [[nodiscard]] const QString& Report() const noexcept { return report_; }
+
+private:
+    void OnFinish() override { throw ProgramEnded{false}; }
+    void OnFail(QWidget* /*window*/, const QString& report) override {
+        report_ = report;
+        throw ProgramEnded{true};
+    }
+
+    QString report_;
+};
+
+}  // namespace tassula::testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+namespace tassula::testing {
+
+// A small JPEG of one colour.
+QByteArray SolidJpeg(const QColor& colour, int width = 32, int height = 24);
+
+// A valid small JPEG whose header claims the given size instead.
+QByteArray JpegClaimingSize(int width, int height);
+
+// The same picture as PNG data.
+QByteArray SolidPng(const QColor& colour);
+
+void WriteFile(const QString& path, const QByteArray& content);
+
+}  // namespace tassula::testing
