@@ -1,0 +1,98 @@
+# Helpers for the tests that drive the real program in an X server of their
+# own. Source it; it stops what it started when the test exits.
+
+set -euo pipefail
+
+e2e_pids=()
+e2e_cleanup() {
+    local pid
+    for pid in "${e2e_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    if [ -n "${e2e_folder:-}" ] && [ -z "${e2e_keep:-}" ]; then rm -rf "$e2e_folder"; fi
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number that no other server holds and exports
+# DISPLAY for it.
+start_x_server() {
+    local numberFile
+    numberFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    e2e_pids+=($!)
+    local tries=0
+    until [ -s "$numberFile" ]; do
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "Xvfb did not start"
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$numberFile")"
+    rm -f "$numberFile"
+}
+
+# Waits up to the given seconds for a visible window whose title matches the
+# pattern and is none of the ids that follow; prints its id.
+wait_for_window() {
+    local pattern=$1 seconds=$2
+    shift 2
+    local deadline id known
+    deadline=$(awk -v now="$(date +%s.%N)" -v s="$seconds" 'BEGIN { printf "%.3f", now + s }')
+    while awk -v now="$(date +%s.%N)" -v d="$deadline" 'BEGIN { exit !(now <= d) }'; do
+        for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+            known=no
+            for other in "$@"; do
+                [ "$id" = "$other" ] && known=yes
+            done
+            if [ $known = no ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+is_visible() {
+    xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
+}
+
+# Sends a key to a box until the box is gone. Without a window manager a box
+# may miss a key sent before it has taken the focus; an event sent to a
+# window that has gone meanwhile goes nowhere, so a repeat can never answer
+# a later box. xdotool reports that as an error, which is ignored: the test
+# judges by what the program does.
+# last_send holds the time of the last key sent, as seconds since the epoch.
+close_with_key() {
+    local id=$1 key=$2 tries
+    for tries in $(seq 1 50); do
+        last_send=$(date +%s.%N)
+        xdotool key --window "$id" "$key" 2>/dev/null || true
+        sleep 0.2
+        is_visible "$id" || return 0
+    done
+    fail "window $id did not take $key"
+}
+
+# Presses the main window's button with Space until the first box appears.
+start_game() {
+    local main=$1 tries
+    for tries in $(seq 1 50); do
+        xdotool key --window "$main" space 2>/dev/null || true
+        wait_for_window '^Tassula$' 0.3 "$main" >/dev/null && return 0
+    done
+    fail "the button did not start the game"
+}
+
+# Makes a folder of test pictures and enters it.
+enter_picture_folder() {
+    e2e_folder=$(mktemp -d)
+    e2e_keep=${E2E_KEEP:-}
+    "$TEST_PICTURES" "$e2e_folder"
+    cd "$e2e_folder"
+}
