@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QIcon>
 #include <QPushButton>
 
 #include "FixedTexts.h"
@@ -37,6 +38,7 @@ QFont ButtonFont() {
 Form1::Form1(ProgramEnd& end) : end_(end), command1_(new QPushButton(this)), image1_(new PictureArea(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(GameTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/tassula.ico")));
     // Nothing moves or resizes the controls, so neither may the window.
     setFixedSize(ClientSize);
 

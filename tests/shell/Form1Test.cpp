@@ -59,6 +59,9 @@ void Form1Test::cleanup() {
 void Form1Test::showsTheDesignBeforeThePress() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Tassula"));
     QCOMPARE(form_->size(), QSize(504, 448));
+    const QList<QSize> iconSizes = form_->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
     QPushButton* button = form_->Command1();
     QCOMPARE(button->objectName(), QStringLiteral("Command1"));
     QCOMPARE(button->geometry(), QRect(8, 8, 489, 49));

@@ -1,0 +1,11 @@
+# The Debian packages the project needs, sourced by the scripts.
+build_packages=(
+    cmake make g++ pkg-config
+    qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev icoutils
+    fonts-liberation2 qt6-translations-l10n
+)
+test_packages=(
+    libgtest-dev libgmock-dev
+    xvfb xdotool strace
+    desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
+)

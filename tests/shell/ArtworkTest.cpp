@@ -1,0 +1,63 @@
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+
+#include "JpegDecoder.h"
+
+namespace tassula::testing {
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesFolderHoldsExactlyTheSeventeenNames();
+    void everyPictureDecodesAtTwiceTheArea();
+    void everyIconImageHasAMask();
+};
+
+void ArtworkTest::picturesFolderHoldsExactlyTheSeventeenNames() {
+    QStringList names = QDir(QStringLiteral(TASSULA_PICTURES_DIR)).entryList(QDir::Files);
+    names.sort();
+    QStringList expected{"0.jpg",   "1.jpg",   "2.jpg",   "3.jpg",   "4.jpg",   "1vv.jpg",
+                         "2vv.jpg", "3vv.jpg", "4vv.jpg", "5vv.jpg", "6vv.jpg", "1õv.jpg",
+                         "2õv.jpg", "3õv.jpg", "4õv.jpg", "5õv.jpg", "6õv.jpg"};
+    expected.sort();
+    QCOMPARE(names, expected);
+}
+
+void ArtworkTest::everyPictureDecodesAtTwiceTheArea() {
+    const QDir folder(QStringLiteral(TASSULA_PICTURES_DIR));
+    QList<QImage> seen;
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const DecodedPicture picture = DecodeJpeg(file.readAll());
+        QVERIFY2(!picture.Image.isNull(), qPrintable(name + ": " + picture.Error));
+        QCOMPARE(picture.Image.size(), QSize(976, 752));
+        // All seventeen differ, the three a game never shows included.
+        for (const QImage& other : seen) {
+            QVERIFY2(other != picture.Image, qPrintable(name));
+        }
+        seen.append(picture.Image);
+    }
+    QCOMPARE(seen.size(), 17);
+}
+
+void ArtworkTest::everyIconImageHasAMask() {
+    QImageReader reader(QStringLiteral(TASSULA_ICON_FILE));
+    QCOMPARE(reader.imageCount(), 3);
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        QVERIFY(reader.jumpToImage(index));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        // The corner lies outside the drawing, the middle inside it.
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    }
+}
+
+}  // namespace tassula::testing
+
+QTEST_MAIN(tassula::testing::ArtworkTest)
+#include "ArtworkTest.moc"
