@@ -62,31 +62,35 @@ is_visible() {
     xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
 }
 
-# Sends a key to a box until the box is gone. Without a window manager a box
-# may miss a key sent before it has taken the focus; an event sent to a
-# window that has gone meanwhile goes nowhere, so a repeat can never answer
-# a later box. xdotool reports that as an error, which is ignored: the test
-# judges by what the program does.
-# last_send holds the time of the last key sent, as seconds since the epoch.
+# Gives a window the keyboard focus, then types a key into it through the
+# XTEST extension, as a keyboard would. Qt hands a key to whichever of its
+# windows has the focus, so the focus is set first; there is no window
+# manager to set it.
+type_key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key "$2"
+}
+
+# Types a key into a box until the box is gone; a repeat comes only after the
+# box has had ample time to take the key before, lest it answer the next box.
+# last_send holds the time of the last key typed, as seconds since the epoch.
 close_with_key() {
-    local id=$1 key=$2 tries
-    for tries in $(seq 1 50); do
+    local id=$1 key=$2 tries polls
+    for tries in $(seq 1 5); do
         last_send=$(date +%s.%N)
-        xdotool key --window "$id" "$key" 2>/dev/null || true
-        sleep 0.2
-        is_visible "$id" || return 0
+        type_key "$id" "$key"
+        for polls in $(seq 1 50); do
+            is_visible "$id" || return 0
+            sleep 0.1
+        done
     done
     fail "window $id did not take $key"
 }
 
-# Presses the main window's button with Space until the first box appears.
+# Presses the main window's button with Space; the first box must follow.
 start_game() {
-    local main=$1 tries
-    for tries in $(seq 1 50); do
-        xdotool key --window "$main" space 2>/dev/null || true
-        wait_for_window '^Tassula$' 0.3 "$main" >/dev/null && return 0
-    done
-    fail "the button did not start the game"
+    type_key "$1" space
+    wait_for_window '^Tassula$' 20 "$1" >/dev/null || fail "the button did not start the game"
 }
 
 # Makes a folder of test pictures and enters it.

@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_x_server
 enter_picture_folder
 
-"$TASSULA" 2>stderr.log &
+${TRACE:-} "$TASSULA" 2>stderr.log &
 program=$!
 e2e_pids+=($program)
 
@@ -18,7 +18,10 @@ start_game "$main"
 
 seen=("$main")
 for box in $(seq 1 40); do
-    id=$(wait_for_window '^Tassula$' 20 "${seen[@]}") || fail "box $box did not appear"
+    if ! id=$(wait_for_window '^Tassula$' 20 "${seen[@]}"); then
+        kill -0 $program 2>/dev/null || { wait $program || fail "box $box did not appear: the program ended with status $?"; }
+        fail "box $box did not appear"
+    fi
     seen+=("$id")
     close_with_key "$id" Return
 done
