@@ -8,4 +8,5 @@ test_packages=(
     libgtest-dev libgmock-dev
     xvfb xdotool strace
     desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
+    clang-tidy cppcheck
 )

@@ -19,9 +19,11 @@ struct ErrorManager {
 };
 
 [[noreturn]] void OnError(j_common_ptr info) {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    // The manager is the first member of ErrorManager, as libjpeg intends.
+    auto* errors =
+        reinterpret_cast<ErrorManager*>(info->err);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
     errors->Base.format_message(info, errors->Message);
-    std::longjmp(errors->Return, 1);
+    std::longjmp(errors->Return, 1);  // NOLINT(cert-err52-cpp): libjpeg is C and cannot unwind
 }
 
 void OnMessage(j_common_ptr info, int level) {
@@ -40,7 +42,7 @@ Step Decode(const QByteArray& content, QImage* image, char* message) {
     info.err = jpeg_std_error(&errors.Base);
     errors.Base.error_exit = OnError;
     errors.Base.emit_message = OnMessage;
-    if (setjmp(errors.Return) != 0) {
+    if (setjmp(errors.Return) != 0) {  // NOLINT(cert-err52-cpp): see OnError
         jpeg_destroy_decompress(&info);
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.Message);
         return Step::Corrupt;
@@ -48,8 +50,9 @@ Step Decode(const QByteArray& content, QImage* image, char* message) {
     jpeg_create_decompress(&info);
     // Bounds libjpeg's own working memory as well as the pixels below.
     info.mem->max_memory_to_use = 64L * 1024 * 1024;
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(content.constData()),
-                 static_cast<unsigned long>(content.size()));
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes as libjpeg takes them
+    const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(content.size()));
     jpeg_read_header(&info, TRUE);
     if (info.image_width > MaxPictureSide || info.image_height > MaxPictureSide) {
         jpeg_destroy_decompress(&info);

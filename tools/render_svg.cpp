@@ -46,19 +46,21 @@ QImage Reduce(const QImage& image, int colours) {
 
 int main(int argc, char* argv[]) {
     const QGuiApplication application(argc, argv);
-    if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: %s SOURCE.svg OUTPUT WIDTH HEIGHT [QUALITY]\n", argv[0]);
+    const QStringList arguments = QCoreApplication::arguments();
+    QTextStream errors(stderr);
+    if (arguments.size() != 5 && arguments.size() != 6) {
+        errors << "usage: render_svg SOURCE.svg OUTPUT WIDTH HEIGHT [QUALITY | COLOURS]\n";
         return 2;
     }
-    const QString source = QString::fromUtf8(argv[1]);
-    const QString output = QString::fromUtf8(argv[2]);
-    const QSize size(QString::fromLatin1(argv[3]).toInt(), QString::fromLatin1(argv[4]).toInt());
-    const int option = argc == 6 ? QString::fromLatin1(argv[5]).toInt() : -1;
+    const QString& source = arguments[1];
+    const QString& output = arguments[2];
+    const QSize size(arguments[3].toInt(), arguments[4].toInt());
+    const int option = arguments.size() == 6 ? arguments[5].toInt() : -1;
     const bool isJpeg = output.endsWith(QLatin1String(".jpg"));
 
     QSvgRenderer renderer(source);
     if (!renderer.isValid() || size.isEmpty()) {
-        std::fprintf(stderr, "cannot render %s\n", argv[1]);
+        errors << "cannot render " << source << "\n";
         return 1;
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -73,7 +75,7 @@ int main(int argc, char* argv[]) {
         image = Reduce(image, option);
     }
     if (!image.save(output, nullptr, isJpeg ? option : -1)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        errors << "cannot write " << output << "\n";
         return 1;
     }
     return 0;

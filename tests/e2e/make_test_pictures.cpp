@@ -1,20 +1,22 @@
 // Writes the seventeen picture files a game may ask for, small and each of
 // its own colour, into the folder given as the only argument.
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
-#include <cstdio>
+#include <QTextStream>
 #include <exception>
 
 #include "TestPictures.h"
 
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    const QStringList arguments = QCoreApplication::arguments();
+    QTextStream errors(stderr);
+    if (arguments.size() != 2) {
+        errors << "usage: tassula_test_pictures FOLDER\n";
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(arguments[1]);
     const QStringList names{"0.jpg",   "1.jpg",   "2.jpg",   "3.jpg",   "4.jpg",   "1vv.jpg",
                             "2vv.jpg", "3vv.jpg", "4vv.jpg", "5vv.jpg", "6vv.jpg", "1õv.jpg",
                             "2õv.jpg", "3õv.jpg", "4õv.jpg", "5õv.jpg", "6õv.jpg"};
@@ -26,7 +28,7 @@ int main(int argc, char* argv[]) {
             hue += 20;
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        errors << error.what() << "\n";
         return 1;
     }
     return 0;

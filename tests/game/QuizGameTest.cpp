@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ std::size_t IndexOfQuestion(const std::vector<Call>& calls, int level, int numbe
 
 TEST(QuizGame, CreationMakesNoCall) {
     RecordingView view(Script(""));
-    QuizGame game(view);
+    // cppcheck-suppress unreadVariable ; creating it is the whole point
+    const QuizGame game(view);
     EXPECT_TRUE(std::move(view).TakeRecord().Calls.empty());
 }
 
@@ -87,7 +89,7 @@ TEST_P(LevelSequence, AsksJudgesShowsThenPlaysTheInterlude) {
     const std::size_t first = IndexOfQuestion(game.Calls, level.Level, 1);
     ASSERT_LE(first + expected.size(), game.Calls.size());
     EXPECT_THAT(Slice(game.Calls, first, expected.size()), ElementsAreArray(expected));
-    const auto levelStart = game.ScoresAtQuestions.begin() + std::ptrdiff_t{level.Level - 1} * 5;
+    const auto levelStart = std::next(game.ScoresAtQuestions.begin(), std::ptrdiff_t{level.Level - 1} * 5);
     EXPECT_THAT(std::vector<LevelScore>(levelStart, levelStart + 5),
                 ElementsAreArray(level.ScoresAtQuestions));
 }
