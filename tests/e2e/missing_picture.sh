@@ -24,7 +24,7 @@ close_with_key "$report" Return
 
 status=0
 wait "$program" || status=$?
-[ $status -ne 0 ] || fail "the program ended with status 0 after a missing picture"
+[ $status -eq 1 ] || fail "the program ended with status $status, not 1, after a missing picture: $(cat stderr.log)"
 grep -q '5õv.jpg' stderr.log || fail "the report does not name the file: $(cat stderr.log)"
 grep -q 'ei löydy' stderr.log || fail "the report does not give the reason: $(cat stderr.log)"
 grep -qF '"5\303\265v.jpg"' files.log || fail "the trace saw no look-up of the missing picture"
