@@ -6,7 +6,7 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev
-    xvfb xdotool strace
+    xvfb xdotool strace time libxcb1-dev
     desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
     clang-tidy cppcheck
 )

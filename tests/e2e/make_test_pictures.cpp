@@ -1,5 +1,8 @@
-// Writes the seventeen picture files a game may ask for, small and each of
-// its own colour, into the folder given as the only argument.
+// Writes test pictures:
+//   tassula_test_pictures FOLDER         the seventeen files a game may ask
+//                                        for, small and each of its own colour
+//   tassula_test_pictures --claim W H F  a small JPEG whose header claims W x H
+//   tassula_test_pictures --png F        a PNG picture under any name
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
@@ -12,8 +15,22 @@ int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream errors(stderr);
+    try {
+        if (arguments.size() == 5 && arguments[1] == QLatin1String("--claim")) {
+            tassula::testing::WriteFile(
+                arguments[4], tassula::testing::JpegClaimingSize(arguments[2].toInt(), arguments[3].toInt()));
+            return 0;
+        }
+        if (arguments.size() == 3 && arguments[1] == QLatin1String("--png")) {
+            tassula::testing::WriteFile(arguments[2], tassula::testing::SolidPng(Qt::red));
+            return 0;
+        }
+    } catch (const std::exception& error) {
+        errors << error.what() << "\n";
+        return 1;
+    }
     if (arguments.size() != 2) {
-        errors << "usage: tassula_test_pictures FOLDER\n";
+        errors << "usage: tassula_test_pictures FOLDER | --claim W H FILE | --png FILE\n";
         return 2;
     }
     const QDir folder(arguments[1]);

@@ -1,36 +1,78 @@
 #!/usr/bin/env bash
-# Plays a whole game on the real program: presses the button, answers all
-# twenty questions with Enter and closes all twenty notices the same way,
-# then expects the program to end by itself, with status 0, no sooner than
-# the last interlude's ten seconds.
+# Plays a whole game on the real program: presses the button, answers Yes to
+# all twenty questions with Enter and closes all twenty notices the same way,
+# while random input hits the window in every interlude. Then expects the
+# program to end by itself with status 0, no sooner than ten seconds after
+# the last notice, with no second game started; and, from a trace of its file
+# system calls, that it wrote no file and read exactly the pictures of the
+# game, in order.
 TASSULA=$1 TEST_PICTURES=$2
 source "$(dirname "$0")/lib.sh"
 
 start_x_server
 enter_picture_folder
 
-${TRACE:-} "$TASSULA" 2>stderr.log &
+strace -f -qq -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
 program=$!
 e2e_pids+=($program)
 
-main=$(wait_for_window '^Tassula$' 20) || fail "the window did not appear"
+main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
 start_game "$main"
+
+# Clicks on the button and the picture, keys, moves, and hiding and showing
+# the window as minimising and restoring do; for about six seconds, well
+# inside the ten of an interlude, so that no key can reach the next box.
+disturb() {
+    local until=$((SECONDS + 6))
+    while [ $SECONDS -lt $until ]; do
+        case $((RANDOM % 6)) in
+            0) xdotool mousemove --window "$main" $((20 + RANDOM % 460)) $((10 + RANDOM % 40)) click 1 ;;
+            1) xdotool mousemove --window "$main" $((20 + RANDOM % 460)) $((70 + RANDOM % 360)) click 1 ;;
+            2) type_key "$main" "$(printf '%s\n' space Return a Escape Tab | shuf -n 1)" ;;
+            3) xdotool windowmove "$main" $((RANDOM % 300)) $((RANDOM % 200)) ;;
+            4) xdotool windowunmap --sync "$main"; sleep 0.2; xdotool windowmap --sync "$main" ;;
+            5) sleep 0.3 ;;
+        esac 2>/dev/null || true
+    done
+    xdotool windowmap --sync "$main" 2>/dev/null || true
+}
 
 seen=("$main")
 for box in $(seq 1 40); do
-    if ! id=$(wait_for_window '^Tassula$' 20 "${seen[@]}"); then
+    if ! id=$(wait_for_window '^Tassula$' 30 "${seen[@]}"); then
         kill -0 $program 2>/dev/null || { wait $program || fail "box $box did not appear: the program ended with status $?"; }
         fail "box $box did not appear"
     fi
     seen+=("$id")
     close_with_key "$id" Return
+    if [ $((box % 10)) -eq 0 ] && [ $box -lt 40 ]; then
+        disturb
+    fi
 done
 lastClosed=$last_send
+disturb
 
+if wait_for_window '^Tassula$' 3 "${seen[@]}" >/dev/null; then
+    fail "a box appeared after the last notice: a second game?"
+fi
 status=0
 wait "$program" || status=$?
 ended=$(date +%s.%N)
 [ $status -eq 0 ] || fail "the program ended with status $status: $(cat stderr.log)"
 awk -v a="$lastClosed" -v b="$ended" 'BEGIN { exit !(b - a >= 10) }' ||
     fail "the program ended less than 10 seconds after the last notice"
-echo "whole game played: 40 boxes, clean end"
+
+# Nothing written: no file opened for writing (but the null device), created,
+# removed or renamed.
+if grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC' files.log | grep -vE '"/dev/null"'; then
+    fail "the program opened a file for writing"
+fi
+if grep -E '^[0-9]+ +(mkdir|mkdirat|unlink|unlinkat|rename|renameat2?|creat|truncate|link|linkat|symlink|symlinkat)\(' files.log |
+    grep -v ' = -1 '; then
+    fail "the program changed the file system"
+fi
+# Answering Yes throughout: statements 1.3, 1.4 and 3.3 are false.
+expected="5õv 4õv 5vv 6vv 5õv 0 1 5õv 4õv 3õv 2õv 1õv 0 2 5õv 4õv 5vv 4õv 3õv 0 3 5õv 4õv 3õv 2õv 1õv 0 4"
+opened=$(grep -oE 'open(at)?\(AT_FDCWD, "[^"/]*\.jpg"' files.log | sed -E 's/.*"(.*)\.jpg"/\1/; s/\\303\\265/õ/g' | tr '\n' ' ')
+[ "$opened" = "$expected " ] || fail "pictures read: $opened"
+echo "whole game played: 40 boxes, random input in the pauses, clean end, no file written"

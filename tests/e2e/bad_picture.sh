@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The first answer's picture "5õv.jpg" is bad in one way (the first
+# argument): the program shows the error report within 2 seconds, naming the
+# file and the reason, ends with status 1 once it is dismissed, stays under
+# 200 MB of memory, and looks for no other picture on the way.
+KIND=$1 TASSULA=$2 TEST_PICTURES=$3
+source "$(dirname "$0")/lib.sh"
+
+start_x_server
+enter_picture_folder
+bad="5õv.jpg"
+case $KIND in
+    missing) rm "$bad"; reason="ei löydy" ;;
+    empty) : >"$bad"; reason="JPEG" ;;
+    truncated) head -c 600 "0.jpg" >"$bad"; reason="JPEG" ;;
+    random) head -c 65536 /dev/urandom >"$bad"; reason="JPEG" ;;
+    folder) rm "$bad"; mkdir "$bad"; reason="tavallinen tiedosto" ;;
+    fifo) rm "$bad"; mkfifo "$bad"; reason="tavallinen tiedosto" ;;
+    devzero) rm "$bad"; ln -s /dev/zero "$bad"; reason="tavallinen tiedosto" ;;
+    bomb60000) "$TEST_PICTURES" --claim 60000 60000 "$bad"; reason="liian suuri" ;;
+    bomb5000) "$TEST_PICTURES" --claim 5000 5000 "$bad"; reason="liian suuri" ;;
+    png) "$TEST_PICTURES" --png "$bad"; reason="JPEG" ;;
+    *) fail "unknown kind $KIND" ;;
+esac
+
+/usr/bin/time -f '%M' -o peak.kb strace -f -qq -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
+program=$!
+e2e_pids+=($program)
+
+main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
+start_game "$main"
+question=$(wait_for_window '^Tassula$' 20 "$main") || fail "the question did not appear"
+close_with_key "$question" Return
+notice=$(wait_for_window '^Tassula$' 20 "$main" "$question") || fail "the notice did not appear"
+close_with_key "$notice" Return
+closed=$last_send
+report=$(wait_for_window 'virhe' 20) || fail "no error report appeared"
+reported=$(date +%s.%N)
+awk -v a="$closed" -v b="$reported" 'BEGIN { exit !(b - a <= 2) }' || fail "the report took over 2 seconds"
+close_with_key "$report" Return
+dismissed=$last_send
+
+status=0
+wait "$program" || status=$?
+ended=$(date +%s.%N)
+[ $status -eq 1 ] || fail "the program ended with status $status, not 1: $(cat stderr.log)"
+awk -v a="$dismissed" -v b="$ended" 'BEGIN { exit !(b - a <= 2) }' || fail "the program took over 2 seconds to end"
+grep -q "$bad" stderr.log || fail "the report does not name the file: $(cat stderr.log)"
+grep -q "$reason" stderr.log || fail "the report does not give the reason '$reason': $(cat stderr.log)"
+peak=$(tail -n 1 peak.kb)
+[ "$peak" -lt 204800 ] || fail "peak memory ${peak} kB"
+grep -qF '"5\303\265v.jpg"' files.log || fail "the trace saw no look-up of the bad picture"
+# strace writes the name's bytes beyond ASCII as octal escapes.
+if grep -E '"[^"/]*\.jpg"' files.log | grep -vF '"5\303\265v.jpg"'; then
+    fail "another picture was looked for after the failure"
+fi
+echo "$KIND: reported, status 1, peak ${peak} kB"
