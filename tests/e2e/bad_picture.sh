@@ -23,11 +23,7 @@ case $KIND in
     *) fail "unknown kind $KIND" ;;
 esac
 
-/usr/bin/time -f '%M' -o peak.kb strace -f -qq -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
-program=$!
-e2e_pids+=($program)
-
-main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
+launch_program /usr/bin/time -f '%M' -o peak.kb
 start_game "$main"
 question=$(wait_for_window '^Tassula$' 20 "$main") || fail "the question did not appear"
 close_with_key "$question" Return

@@ -8,26 +8,27 @@ source "$(dirname "$0")/lib.sh"
 start_x_server
 enter_picture_folder
 
-strace -f -qq -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
-program=$!
-e2e_pids+=($program)
-main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
+launch_program
 
 if [ "$PHASE" != idle ]; then
     start_game "$main"
     # Pause 2L-1 begins with the last notice of level L, pause 2L 5 s later.
     level=$(((PHASE + 1) / 2))
-    seen=("$main")
     for box in $(seq 1 $((level * 10))); do
-        id=$(wait_for_window '^Tassula$' 30 "${seen[@]}") || fail "box $box did not appear"
-        seen+=("$id")
-        close_with_key "$id" Return
+        answer_next_box "$box"
     done
-    sleep $((PHASE % 2 == 1 ? 2 : 7))
+    # Well inside the pause: a close that came once the next box had opened
+    # would be refused, the window being blocked by the box.
+    sleep $((PHASE % 2 == 1 ? 2 : 6))
 fi
 sleep 0.5
 "$SEND_CLOSE" "$main"
 
+for _ in $(seq 1 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the program was still running 10 seconds after the close request"
 status=0
 wait "$program" || status=$?
 [ $status -eq 0 ] || fail "closing in phase $PHASE ended with status $status: $(cat stderr.log)"

@@ -93,6 +93,30 @@ start_game() {
     wait_for_window '^Tassula$' 20 "$1" >/dev/null || fail "the button did not start the game"
 }
 
+# Starts the program, behind the wrapper command given as arguments if any,
+# under a trace of its file system calls (files.log, its errors in
+# stderr.log), and waits for its window. Sets program, main and seen, the
+# list of windows met so far.
+launch_program() {
+    "$@" strace -f -qq -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
+    program=$!
+    e2e_pids+=($program)
+    main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
+    seen=("$main")
+}
+
+# Waits for the next box of the game, the given one in order, and closes it
+# with Enter.
+answer_next_box() {
+    local box=$1 id
+    if ! id=$(wait_for_window '^Tassula$' 30 "${seen[@]}"); then
+        kill -0 "$program" 2>/dev/null || { wait "$program" || fail "box $box did not appear: the program ended with status $?"; }
+        fail "box $box did not appear"
+    fi
+    seen+=("$id")
+    close_with_key "$id" Return
+}
+
 # Makes a folder of test pictures and enters it.
 enter_picture_folder() {
     e2e_folder=$(mktemp -d)

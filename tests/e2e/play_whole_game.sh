@@ -12,11 +12,7 @@ source "$(dirname "$0")/lib.sh"
 start_x_server
 enter_picture_folder
 
-strace -f -qq -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
-program=$!
-e2e_pids+=($program)
-
-main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
+launch_program
 start_game "$main"
 
 # Clicks on the button and the picture, keys, moves, and hiding and showing
@@ -37,14 +33,8 @@ disturb() {
     xdotool windowmap --sync "$main" 2>/dev/null || true
 }
 
-seen=("$main")
 for box in $(seq 1 40); do
-    if ! id=$(wait_for_window '^Tassula$' 30 "${seen[@]}"); then
-        kill -0 $program 2>/dev/null || { wait $program || fail "box $box did not appear: the program ended with status $?"; }
-        fail "box $box did not appear"
-    fi
-    seen+=("$id")
-    close_with_key "$id" Return
+    answer_next_box "$box"
     if [ $((box % 10)) -eq 0 ] && [ $box -lt 40 ]; then
         disturb
     fi
