@@ -2,13 +2,13 @@
 // file with libjpeg-turbo directly, which no loader can beat.
 #include <benchmark/benchmark.h>
 
+#include <jpeglib.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
-#include <jpeglib.h>
+#include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "Form1.h"
 #include "ProgramEnd.h"
@@ -17,7 +17,9 @@ namespace {
 
 class Unexpected final : public tassula::ProgramEnd {
     void OnFinish() override { throw std::runtime_error("the program ended"); }
-    void OnFail(QWidget* /*window*/, const QString& report) override { throw std::runtime_error(report.toStdString()); }
+    void OnFail(QWidget* /*window*/, const QString& report) override {
+        throw std::runtime_error(report.toStdString());
+    }
 };
 
 void ShowPicture(benchmark::State& state, const std::string& name, tassula::Form1* form) {
@@ -40,14 +42,16 @@ void DecodeWithLibjpeg(benchmark::State& state, const std::string& name) {
         jpeg_read_header(&info, TRUE);
         info.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&info);
-        std::vector<unsigned char> pixels(static_cast<std::size_t>(info.output_width) * info.output_height * 4);
+        // Left uninitialised, as a decoded image's pixels are.
+        const std::size_t rowBytes = static_cast<std::size_t>(info.output_width) * 4;
+        const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(rowBytes * info.output_height);
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = &pixels[static_cast<std::size_t>(info.output_scanline) * info.output_width * 4];
+            JSAMPROW row = &pixels[info.output_scanline * rowBytes];
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(pixels.data());
+        benchmark::DoNotOptimize(pixels.get());
     }
 }
 

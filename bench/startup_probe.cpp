@@ -4,13 +4,13 @@
 // Painted means the window's pixels are no longer all alike.
 #include <xcb/xcb.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

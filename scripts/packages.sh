@@ -10,3 +10,4 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
     clang-tidy cppcheck
 )
+bench_packages=(libbenchmark-dev xvfb xdotool time libxcb1-dev procps)
