@@ -2,7 +2,6 @@
 // file with libjpeg-turbo directly, which no loader can beat.
 #include <benchmark/benchmark.h>
 
-#include <jpeglib.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include <jpeglib.h>
+
 #include "Form1.h"
+#include "JpegDecoder.h"
+#include "PictureArea.h"
 #include "ProgramEnd.h"
 
 namespace {
@@ -28,7 +31,9 @@ void ShowPicture(benchmark::State& state, const std::string& name, tassula::Form
     }
 }
 
-void DecodeWithLibjpeg(benchmark::State& state, const std::string& name) {
+// Decodes to the same size as ShowPicture does for the area, the least work
+// that can give the same picture.
+void DecodeWithLibjpeg(benchmark::State& state, const std::string& name, QSize atLeast) {
     for (auto _ : state) {
         QFile file(QString::fromStdString(name));
         file.open(QIODevice::ReadOnly);
@@ -40,6 +45,7 @@ void DecodeWithLibjpeg(benchmark::State& state, const std::string& name) {
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),  // NOLINT
                      static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&info, TRUE);
+        tassula::ScaleToCover(info, atLeast);
         info.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&info);
         // Left uninitialised, as a decoded image's pixels are.
@@ -67,7 +73,8 @@ int main(int argc, char* argv[]) {
     for (const QString& name : names) {
         const std::string file = name.toStdString();
         benchmark::RegisterBenchmark(("ShowPicture/" + file).c_str(), ShowPicture, file, &form);
-        benchmark::RegisterBenchmark(("libjpeg/" + file).c_str(), DecodeWithLibjpeg, file);
+        benchmark::RegisterBenchmark(("libjpeg/" + file).c_str(), DecodeWithLibjpeg, file,
+                                     form.Image1()->DevicePixelSize());
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -72,7 +72,7 @@ void Form1::SetButtonEnabled(bool enabled) { command1_->setEnabled(enabled); }
 
 void Form1::ShowPicture(std::string_view fileName) {
     const QString name = ToQString(fileName);
-    DecodedPicture picture = ReadPicture(name);
+    DecodedPicture picture = ReadPicture(name, image1_->DevicePixelSize());
     if (picture.Image.isNull()) {
         end_.Fail(this, QStringLiteral("Kuvaa ei voitu näyttää.\n\nTiedosto: %1\nKansio: %2\nSyy: %3.")
                             .arg(name, QDir::currentPath(), picture.Error));

@@ -36,7 +36,7 @@ enum class Step { Decoded, Corrupt, TooLarge, UnsupportedColours };
 
 // Decodes into *image, which the caller owns so that a jump out of libjpeg
 // leaves it to the caller's destructor.
-Step Decode(const QByteArray& content, QImage* image, char* message) {
+Step Decode(const QByteArray& content, QSize atLeast, QImage* image, char* message) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.Base);
@@ -63,6 +63,7 @@ Step Decode(const QByteArray& content, QImage* image, char* message) {
         jpeg_destroy_decompress(&info);
         return Step::UnsupportedColours;
     }
+    ScaleToCover(info, atLeast);
     // Qt's RGB32 is 0xffRRGGBB, which in memory on a little-endian machine is
     // B, G, R, X: libjpeg writes it straight into the image.
     info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
@@ -80,10 +81,23 @@ Step Decode(const QByteArray& content, QImage* image, char* message) {
 
 }  // namespace
 
-DecodedPicture DecodeJpeg(const QByteArray& content) {
+void ScaleToCover(jpeg_decompress_struct& info, QSize atLeast) {
+    constexpr unsigned int Eighths = 8;
+    info.scale_denom = Eighths;
+    for (info.scale_num = atLeast.isEmpty() ? Eighths : 1;; ++info.scale_num) {
+        jpeg_calc_output_dimensions(&info);
+        const bool covers = static_cast<int>(info.output_width) >= atLeast.width() &&
+                            static_cast<int>(info.output_height) >= atLeast.height();
+        if (covers || info.scale_num == Eighths) {
+            return;
+        }
+    }
+}
+
+DecodedPicture DecodeJpeg(const QByteArray& content, QSize atLeast) {
     QImage image;
     char message[JMSG_LENGTH_MAX] = {};
-    switch (Decode(content, &image, message)) {
+    switch (Decode(content, atLeast, &image, message)) {
         case Step::Decoded:
             return {image, {}};
         case Step::Corrupt:

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+struct jpeg_decompress_struct;
 
 namespace tassula {
 
@@ -18,7 +21,14 @@ struct DecodedPicture {
 
 // Decodes a whole JPEG file held in memory. Unlike a lenient decoder, it
 // treats every warning (a truncated or corrupt stream above all) as failure,
-// so a damaged file is reported instead of shown half grey.
-DecodedPicture DecodeJpeg(const QByteArray& content);
+// so a damaged file is reported instead of shown half grey. A picture larger
+// than needed to cover atLeast is decoded smaller, as libjpeg can do in the
+// same pass, which saves most of the time and memory; an empty atLeast asks
+// for the full size.
+DecodedPicture DecodeJpeg(const QByteArray& content, QSize atLeast = {});
+
+// Sets the decoder, whose header has been read, to the smallest of libjpeg's
+// scales whose output still covers atLeast, or to the full size.
+void ScaleToCover(jpeg_decompress_struct& info, QSize atLeast);
 
 }  // namespace tassula

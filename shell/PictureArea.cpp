@@ -13,16 +13,17 @@ void PictureArea::SetPicture(QImage picture) {
     update();
 }
 
+QSize PictureArea::DevicePixelSize() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
+
 void PictureArea::paintEvent(QPaintEvent* /*event*/) {
     if (picture_.isNull()) {
         return;
     }
-    const qreal ratio = devicePixelRatioF();
-    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    const QSize devicePixels = DevicePixelSize();
     if (scaled_.isNull() || scaled_.size() != devicePixels) {
         scaled_ = QPixmap::fromImage(
             picture_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        scaled_.setDevicePixelRatio(ratio);
+        scaled_.setDevicePixelRatio(devicePixelRatioF());
     }
     QPainter(this).drawPixmap(0, 0, scaled_);
 }

@@ -16,6 +16,8 @@ public:
     explicit PictureArea(QWidget* parent);
 
     void SetPicture(QImage picture);
+    // The area in the screen's device pixels: all the detail it can show.
+    [[nodiscard]] QSize DevicePixelSize() const;
     [[nodiscard]] const QImage& Picture() const noexcept { return picture_; }
 
 protected:

@@ -13,7 +13,7 @@ DecodedPicture Failure(const QString& reason) { return {{}, reason}; }
 
 }  // namespace
 
-DecodedPicture ReadPicture(const QString& fileName) {
+DecodedPicture ReadPicture(const QString& fileName, QSize atLeast) {
     const QFileInfo info(fileName);
     if (!info.exists()) {
         return Failure(QStringLiteral("tiedostoa ei löydy"));
@@ -36,7 +36,7 @@ DecodedPicture ReadPicture(const QString& fileName) {
     if (content.size() > MaxFileBytes) {
         return Failure(QStringLiteral("tiedosto on liian suuri"));
     }
-    return DecodeJpeg(content);
+    return DecodeJpeg(content, atLeast);
 }
 
 }  // namespace tassula

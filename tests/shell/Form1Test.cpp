@@ -25,6 +25,8 @@ private slots:
     void showsAPictureFromTheWorkingDirectory();
     void findsANameWithATildeLetter();
     void readsTheFileAfreshAtEveryCall();
+    void decodesNoMoreThanTheAreaShows_data();
+    void decodesNoMoreThanTheAreaShows();
     void refusesABadFile_data();
     void refusesABadFile();
     void refusesAPngNamedJpeg();
@@ -140,6 +142,27 @@ void Form1Test::readsTheFileAfreshAtEveryCall() {
     Write(QStringLiteral("3vv.jpg"), SolidJpeg(Qt::blue));
     form_->ShowPicture("3vv.jpg");
     QVERIFY(qBlue(form_->Image1()->Picture().pixel(5, 5)) > 200);
+}
+
+void Form1Test::decodesNoMoreThanTheAreaShows_data() {
+    // Sizes in units of the area's device pixels, which a dense screen doubles.
+    QTest::addColumn<double>("fileScale");
+    QTest::addColumn<double>("decodedScale");
+    QTest::newRow("twice the area") << 2.0 << 1.0;
+    QTest::newRow("four times the area") << 4.0 << 1.0;
+    QTest::newRow("the area itself") << 1.0 << 1.0;
+    QTest::newRow("smaller than the area") << 0.5 << 0.5;
+}
+
+void Form1Test::decodesNoMoreThanTheAreaShows() {
+    QFETCH(double, fileScale);
+    QFETCH(double, decodedScale);
+    const QSize area = form_->Image1()->DevicePixelSize();
+    QCOMPARE(area, (QSizeF(488, 376) * form_->devicePixelRatioF()).toSize());
+    const QSize file = (QSizeF(area) * fileScale).toSize();
+    Write(QStringLiteral("2õv.jpg"), SolidJpeg(Qt::blue, file.width(), file.height()));
+    form_->ShowPicture("2õv.jpg");
+    QCOMPARE(form_->Image1()->Picture().size(), (QSizeF(area) * decodedScale).toSize());
 }
 
 void Form1Test::refusesABadFile_data() {
