@@ -25,6 +25,7 @@ class Unexpected final : public tassula::ProgramEnd {
     }
 };
 
+// cppcheck-suppress constParameterCallback ; the benchmark loop needs it mutable
 void ShowPicture(benchmark::State& state, const std::string& name, tassula::Form1* form) {
     for (auto _ : state) {
         form->ShowPicture(name);

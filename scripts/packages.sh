@@ -5,7 +5,7 @@ build_packages=(
     fonts-liberation2 qt6-translations-l10n
 )
 test_packages=(
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool strace time libxcb1-dev
     desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
     clang-tidy cppcheck
