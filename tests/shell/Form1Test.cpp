@@ -163,6 +163,12 @@ void Form1Test::decodesNoMoreThanTheAreaShows() {
     Write(QStringLiteral("2õv.jpg"), SolidJpeg(Qt::blue, file.width(), file.height()));
     form_->ShowPicture("2õv.jpg");
     QCOMPARE(form_->Image1()->Picture().size(), (QSizeF(area) * decodedScale).toSize());
+
+    // Whatever its decoded size, the picture fills the whole area.
+    const QImage screen = form_->Image1()->grab().toImage();
+    QCOMPARE(screen.size(), area);
+    QVERIFY(qBlue(screen.pixel(1, 1)) > 200);
+    QVERIFY(qBlue(screen.pixel(screen.width() - 2, screen.height() - 2)) > 200);
 }
 
 void Form1Test::refusesABadFile_data() {
