@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include "AccessibleRoles.h"
 #include "FixedTexts.h"
 #include "MessageBoxes.h"
 #include "Pause.h"
@@ -36,6 +37,7 @@ QFont ButtonFont() {
 }  // namespace
 
 Form1::Form1(ProgramEnd& end) : end_(end), command1_(new QPushButton(this)), image1_(new PictureArea(this)) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(GameTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tassula.ico")));
@@ -77,11 +79,14 @@ void Form1::ShowPicture(std::string_view fileName) {
         end_.Fail(this, QStringLiteral("Kuvaa ei voitu näyttää.\n\nTiedosto: %1\nKansio: %2\nSyy: %3.")
                             .arg(name, QDir::currentPath(), picture.Error));
     }
-    image1_->SetPicture(std::move(picture.Image));
+    image1_->SetPicture(std::move(picture.Image), picture.Description);
 }
 
 Answer Form1::AskYesNo(std::string_view title, std::string_view prompt) {
-    return tassula::AskYesNo(this, ToQString(title), ToQString(prompt));
+    // A screen reader reads out a box that opens but not an image whose name
+    // changed, so the box carries the picture's description too; no sighted
+    // player sees it.
+    return tassula::AskYesNo(this, ToQString(title), ToQString(prompt), image1_->accessibleName());
 }
 
 void Form1::ShowNotice(std::string_view title, std::string_view text) {

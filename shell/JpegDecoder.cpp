@@ -34,9 +34,31 @@ void OnMessage(j_common_ptr info, int level) {
 
 enum class Step { Decoded, Corrupt, TooLarge, UnsupportedColours };
 
-// Decodes into *image, which the caller owns so that a jump out of libjpeg
-// leaves it to the caller's destructor.
-Step Decode(const QByteArray& content, QSize atLeast, QImage* image, char* message) {
+// A UTF-8 character takes at most four bytes; nothing beyond what the kept
+// description can hold is saved from the file.
+constexpr unsigned int MaxCommentBytes = MaxDescriptionLength * 4;
+
+QString FirstComment(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
+        if (marker->marker == JPEG_COM) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes as libjpeg keeps them
+            QString text = QString::fromUtf8(reinterpret_cast<const char*>(marker->data),
+                                             static_cast<qsizetype>(marker->data_length))
+                               .simplified();
+            const QLatin1String qtKey("Description: ");
+            if (text.startsWith(qtKey)) {
+                text.remove(0, qtKey.size());
+            }
+            text.truncate(MaxDescriptionLength);
+            return text;
+        }
+    }
+    return {};
+}
+
+// Decodes into *picture, which the caller owns so that a jump out of
+// libjpeg leaves it to the caller's destructor.
+Step Decode(const QByteArray& content, QSize atLeast, DecodedPicture* picture, char* message) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.Base);
@@ -50,6 +72,7 @@ Step Decode(const QByteArray& content, QSize atLeast, QImage* image, char* messa
     jpeg_create_decompress(&info);
     // Bounds libjpeg's own working memory as well as the pixels below.
     info.mem->max_memory_to_use = 64L * 1024 * 1024;
+    jpeg_save_markers(&info, JPEG_COM, MaxCommentBytes);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes as libjpeg takes them
     const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(content.size()));
@@ -63,15 +86,16 @@ Step Decode(const QByteArray& content, QSize atLeast, QImage* image, char* messa
         jpeg_destroy_decompress(&info);
         return Step::UnsupportedColours;
     }
+    picture->Description = FirstComment(info);
     ScaleToCover(info, atLeast);
     // Qt's RGB32 is 0xffRRGGBB, which in memory on a little-endian machine is
     // B, G, R, X: libjpeg writes it straight into the image.
     info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&info);
-    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                    QImage::Format_RGB32);
+    picture->Image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                            QImage::Format_RGB32);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW row = picture->Image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -95,24 +119,23 @@ void ScaleToCover(jpeg_decompress_struct& info, QSize atLeast) {
 }
 
 DecodedPicture DecodeJpeg(const QByteArray& content, QSize atLeast) {
-    QImage image;
+    DecodedPicture picture;
     char message[JMSG_LENGTH_MAX] = {};
-    switch (Decode(content, atLeast, &image, message)) {
+    switch (Decode(content, atLeast, &picture, message)) {
         case Step::Decoded:
-            return {image, {}};
+            return picture;
         case Step::Corrupt:
-            return {
-                {},
-                QStringLiteral("sisältö ei ole ehjä JPEG-kuva (%1)").arg(QString::fromLocal8Bit(message))};
+            return Refused(
+                QStringLiteral("sisältö ei ole ehjä JPEG-kuva (%1)").arg(QString::fromLocal8Bit(message)));
         case Step::TooLarge:
-            return {{},
-                    QStringLiteral("kuva on liian suuri (%1 pikseliä, enintään %2 kummallakin sivulla)")
-                        .arg(QString::fromLatin1(message))
-                        .arg(MaxPictureSide)};
+            return Refused(
+                QStringLiteral("kuva on liian suuri (%1 pikseliä, enintään %2 kummallakin sivulla)")
+                    .arg(QString::fromLatin1(message))
+                    .arg(MaxPictureSide));
         case Step::UnsupportedColours:
-            return {{}, QStringLiteral("kuvan värimallia (CMYK) ei tueta")};
+            return Refused(QStringLiteral("kuvan värimallia (CMYK) ei tueta"));
     }
-    return {{}, QStringLiteral("tuntematon virhe")};
+    return Refused(QStringLiteral("tuntematon virhe"));
 }
 
 }  // namespace tassula

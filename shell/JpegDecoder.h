@@ -14,17 +14,27 @@ namespace tassula {
 // broken or hostile file, refused before its pixels are allocated.
 inline constexpr int MaxPictureSide = 4096;
 
+// The longest description kept from a file, in characters: a few sentences
+// are all a player needs, whatever a file brings.
+inline constexpr qsizetype MaxDescriptionLength = 500;
+
 struct DecodedPicture {
-    QImage Image;   // null when decoding failed
-    QString Error;  // why, in Finnish, when it failed
+    QImage Image;         // null when decoding failed
+    QString Error;        // why, in Finnish, when it failed
+    QString Description;  // the text alternative the file carries, if any
 };
+
+// A picture that could not be had, and why.
+inline DecodedPicture Refused(const QString& reason) { return {{}, reason, {}}; }
 
 // Decodes a whole JPEG file held in memory. Unlike a lenient decoder, it
 // treats every warning (a truncated or corrupt stream above all) as failure,
 // so a damaged file is reported instead of shown half grey. A picture larger
 // than needed to cover atLeast is decoded smaller, as libjpeg can do in the
 // same pass, which saves most of the time and memory; an empty atLeast asks
-// for the full size.
+// for the full size. The description is the file's first JPEG comment, read
+// in the same pass, without the "Description: " that Qt's writer puts
+// before it, as one line of at most MaxDescriptionLength characters.
 DecodedPicture DecodeJpeg(const QByteArray& content, QSize atLeast = {});
 
 // Sets the decoder, whose header has been read, to the smallest of libjpeg's

@@ -9,15 +9,18 @@
 namespace tassula {
 
 // A Yes/No box without an icon, Yes the default, that only its two buttons
-// close: Escape and the title bar's close button leave it open.
-std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& title, const QString& prompt);
+// close: Escape and the title bar's close button leave it open. The
+// accessible description is for assistive technology only; it is not shown.
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& title, const QString& prompt,
+                                             const QString& accessibleDescription = {});
 
 // An OK box without an icon that OK, Enter, Escape and the close button all
 // close.
 std::unique_ptr<QMessageBox> MakeNoticeBox(QWidget* parent, const QString& title, const QString& text);
 
 // Runs a question box modally until Yes or No is pressed.
-Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt);
+Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt,
+                const QString& accessibleDescription = {});
 
 // Runs a notice box modally until it is closed.
 void ShowNotice(QWidget* parent, const QString& title, const QString& text);

@@ -1,5 +1,6 @@
 #include "PictureArea.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <utility>
 
@@ -7,10 +8,18 @@ namespace tassula {
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void PictureArea::SetPicture(QImage picture) {
+void PictureArea::SetPicture(QImage picture, const QString& description) {
     picture_ = std::move(picture);
     scaled_ = QPixmap();
     update();
+    if (description == accessibleName()) {
+        // The same picture again (two wrong answers at the bottom of the
+        // score) is news all the same: the player has answered.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        setAccessibleName(description);
+    }
 }
 
 QSize PictureArea::DevicePixelSize() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }

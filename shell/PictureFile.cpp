@@ -9,32 +9,30 @@ namespace {
 // Far more than any picture of ours; keeps a huge file out of memory.
 constexpr qint64 MaxFileBytes = 32LL * 1024 * 1024;
 
-DecodedPicture Failure(const QString& reason) { return {{}, reason}; }
-
 }  // namespace
 
 DecodedPicture ReadPicture(const QString& fileName, QSize atLeast) {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        return Failure(QStringLiteral("tiedostoa ei löydy"));
+        return Refused(QStringLiteral("tiedostoa ei löydy"));
     }
     if (!info.isFile()) {
-        return Failure(
+        return Refused(
             QStringLiteral("se ei ole tavallinen tiedosto vaan esimerkiksi kansio, laite tai putki"));
     }
     if (info.size() > MaxFileBytes) {
-        return Failure(QStringLiteral("tiedosto on liian suuri (%1 tavua)").arg(info.size()));
+        return Refused(QStringLiteral("tiedosto on liian suuri (%1 tavua)").arg(info.size()));
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        return Failure(QStringLiteral("tiedostoa ei voi lukea (%1)").arg(file.errorString()));
+        return Refused(QStringLiteral("tiedostoa ei voi lukea (%1)").arg(file.errorString()));
     }
     const QByteArray content = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        return Failure(QStringLiteral("tiedostoa ei voi lukea (%1)").arg(file.errorString()));
+        return Refused(QStringLiteral("tiedostoa ei voi lukea (%1)").arg(file.errorString()));
     }
     if (content.size() > MaxFileBytes) {
-        return Failure(QStringLiteral("tiedosto on liian suuri"));
+        return Refused(QStringLiteral("tiedosto on liian suuri"));
     }
     return DecodeJpeg(content, atLeast);
 }

@@ -3,11 +3,15 @@
 // The output's format follows its extension (.jpg, .png). For a PNG, a
 // COLOURS of 2 or 16 reduces the picture to black and white or to the
 // standard 16-colour palette, plus full transparency, as old icons have it.
+// A JPEG carries the drawing's <desc>, its text alternative, as a comment,
+// so that the picture brings its own description wherever it goes.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <cstdio>
 
 namespace {
@@ -42,6 +46,26 @@ QImage Reduce(const QImage& image, int colours) {
     return reduced;
 }
 
+// The text of the drawing's own <desc>, a direct child of its root; empty
+// when it has none.
+QString Description(const QString& source) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader reader(&file);
+    if (!reader.readNextStartElement()) {
+        return {};
+    }
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("desc")) {
+            return reader.readElementText().simplified();
+        }
+        reader.skipCurrentElement();
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,6 +95,10 @@ int main(int argc, char* argv[]) {
     painter.end();
     if (isJpeg) {
         image = image.convertToFormat(QImage::Format_RGB32);
+        // Qt writes this as the JPEG comment "Description: <text>".
+        if (const QString description = Description(source); !description.isEmpty()) {
+            image.setText(QStringLiteral("Description"), description);
+        }
     } else if (option == 2 || option == 16) {
         image = Reduce(image, option);
     }

@@ -6,7 +6,6 @@
 KIND=$1 TASSULA=$2 TEST_PICTURES=$3
 source "$(dirname "$0")/lib.sh"
 
-start_x_server
 enter_picture_folder
 bad="5õv.jpg"
 case $KIND in
@@ -23,7 +22,7 @@ case $KIND in
     *) fail "unknown kind $KIND" ;;
 esac
 
-launch_program /usr/bin/time -f '%M' -o peak.kb
+launch_program
 start_game "$main"
 question=$(wait_for_window '^Tassula$' 20 "$main") || fail "the question did not appear"
 close_with_key "$question" Return
@@ -32,18 +31,17 @@ close_with_key "$notice" Return
 closed=$last_send
 report=$(wait_for_window 'virhe' 20) || fail "no error report appeared"
 reported=$(date +%s.%N)
+# The decoding is over once the report is up: this is the peak.
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$program/status")
 awk -v a="$closed" -v b="$reported" 'BEGIN { exit !(b - a <= 2) }' || fail "the report took over 2 seconds"
 close_with_key "$report" Return
 dismissed=$last_send
 
-status=0
-wait "$program" || status=$?
-ended=$(date +%s.%N)
+wait_for_program
 [ $status -eq 1 ] || fail "the program ended with status $status, not 1: $(cat stderr.log)"
 awk -v a="$dismissed" -v b="$ended" 'BEGIN { exit !(b - a <= 2) }' || fail "the program took over 2 seconds to end"
 grep -q "$bad" stderr.log || fail "the report does not name the file: $(cat stderr.log)"
 grep -q "$reason" stderr.log || fail "the report does not give the reason '$reason': $(cat stderr.log)"
-peak=$(tail -n 1 peak.kb)
 [ "$peak" -lt 204800 ] || fail "peak memory ${peak} kB"
 grep -qF '"5\303\265v.jpg"' files.log || fail "the trace saw no look-up of the bad picture"
 # strace writes the name's bytes beyond ASCII as octal escapes.

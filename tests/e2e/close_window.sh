@@ -5,7 +5,6 @@
 PHASE=$1 TASSULA=$2 TEST_PICTURES=$3 SEND_CLOSE=$4
 source "$(dirname "$0")/lib.sh"
 
-start_x_server
 enter_picture_folder
 
 launch_program
@@ -29,8 +28,7 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 kill -0 "$program" 2>/dev/null && fail "the program was still running 10 seconds after the close request"
-status=0
-wait "$program" || status=$?
+wait_for_program
 [ $status -eq 0 ] || fail "closing in phase $PHASE ended with status $status: $(cat stderr.log)"
 if [ "$PHASE" = idle ] && grep -E '"[^"/]*\.jpg"' files.log; then
     fail "a picture was read before the game began"

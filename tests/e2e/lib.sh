@@ -1,5 +1,6 @@
-# Helpers for the tests that drive the real program in an X server of their
-# own. Source it; it stops what it started when the test exits.
+# Helpers for the tests that drive the real program with xdotool, run in a
+# desktop session of their own (desktop_session.sh). Source it; it stops
+# what it started when the test exits.
 
 set -euo pipefail
 
@@ -16,23 +17,6 @@ trap e2e_cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
-}
-
-# Starts Xvfb on a display number that no other server holds and exports
-# DISPLAY for it.
-start_x_server() {
-    local numberFile
-    numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
-    e2e_pids+=($!)
-    local tries=0
-    until [ -s "$numberFile" ]; do
-        tries=$((tries + 1))
-        [ $tries -le 100 ] || fail "Xvfb did not start"
-        sleep 0.1
-    done
-    export DISPLAY=":$(head -n 1 "$numberFile")"
-    rm -f "$numberFile"
 }
 
 # Waits up to the given seconds for a visible window whose title matches the
@@ -93,16 +77,32 @@ start_game() {
     wait_for_window '^Tassula$' 20 "$1" >/dev/null || fail "the button did not start the game"
 }
 
-# Starts the program, behind the wrapper command given as arguments if any,
-# under a trace of its file system calls (files.log, its errors in
-# stderr.log), and waits for its window. Sets program, main and seen, the
-# list of windows met so far.
+# Starts the program under a trace of its file system calls (files.log, its
+# errors in stderr.log) and waits for its window. The tracer runs detached,
+# so the program stays this shell's own child: its process id and exit
+# status are the program's. Sets program, main and seen, the list of
+# windows met so far.
 launch_program() {
-    "$@" strace -f -qq -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
+    strace -D -f -q -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
     program=$!
     e2e_pids+=($program)
     main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
     seen=("$main")
+}
+
+# Waits for the program to end; sets status to its exit status and ended to
+# the time it was seen to end, as seconds since the epoch. Then waits until
+# the trace has recorded that end, so that files.log is whole.
+wait_for_program() {
+    local tries
+    status=0
+    wait "$program" || status=$?
+    ended=$(date +%s.%N)
+    for tries in $(seq 1 100); do
+        grep -q "^$program +++ " files.log && break
+        sleep 0.1
+    done
+    grep -q "^$program +++ " files.log || fail "the trace did not record the end"
 }
 
 # Waits for the next box of the game, the given one in order, and closes it

@@ -9,7 +9,6 @@
 TASSULA=$1 TEST_PICTURES=$2
 source "$(dirname "$0")/lib.sh"
 
-start_x_server
 enter_picture_folder
 
 launch_program
@@ -45,9 +44,7 @@ disturb
 if wait_for_window '^Tassula$' 3 "${seen[@]}" >/dev/null; then
     fail "a box appeared after the last notice: a second game?"
 fi
-status=0
-wait "$program" || status=$?
-ended=$(date +%s.%N)
+wait_for_program
 [ $status -eq 0 ] || fail "the program ended with status $status: $(cat stderr.log)"
 awk -v a="$lastClosed" -v b="$ended" 'BEGIN { exit !(b - a >= 10) }' ||
     fail "the program ended less than 10 seconds after the last notice"

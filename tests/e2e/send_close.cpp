@@ -34,9 +34,15 @@ int main(int argc, char* argv[]) {
     message.type = Atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
+    // Waiting for the server's answer is what makes the request count: a
+    // connection closed right after a flush may lose requests the server
+    // had not read yet, and the close request was lost that way at times.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): xcb takes events as bytes
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    const int status = xcb_flush(connection) > 0 ? 0 : 1;
+    const auto* bytes = reinterpret_cast<const char*>(&message);
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, bytes);
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection, sent), &std::free);
     xcb_disconnect(connection);
-    return status;
+    return error ? 1 : 0;
 }

@@ -12,7 +12,7 @@ class ArtworkTest : public QObject {
 
 private slots:
     void picturesFolderHoldsExactlyTheSeventeenNames();
-    void everyPictureDecodesAtTwiceTheArea();
+    void everyPictureDecodesAtTwiceTheAreaWithItsOwnDescription();
     void everyIconImageHasAMask();
 };
 
@@ -26,9 +26,10 @@ void ArtworkTest::picturesFolderHoldsExactlyTheSeventeenNames() {
     QCOMPARE(names, expected);
 }
 
-void ArtworkTest::everyPictureDecodesAtTwiceTheArea() {
+void ArtworkTest::everyPictureDecodesAtTwiceTheAreaWithItsOwnDescription() {
     const QDir folder(QStringLiteral(TASSULA_PICTURES_DIR));
     QList<QImage> seen;
+    QStringList descriptions;
     for (const QString& name : folder.entryList(QDir::Files)) {
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -40,6 +41,11 @@ void ArtworkTest::everyPictureDecodesAtTwiceTheArea() {
             QVERIFY2(other != picture.Image, qPrintable(name));
         }
         seen.append(picture.Image);
+        // A player who cannot see a picture hears its description instead,
+        // and no two pictures may sound alike.
+        QVERIFY2(picture.Description.size() > 20, qPrintable(name + ": " + picture.Description));
+        QVERIFY2(!descriptions.contains(picture.Description), qPrintable(name));
+        descriptions.append(picture.Description);
     }
     QCOMPARE(seen.size(), 17);
 }

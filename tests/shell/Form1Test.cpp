@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <QAccessible>
+#include <QBuffer>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -6,6 +8,7 @@
 #include <QTest>
 
 #include "Form1.h"
+#include "JpegDecoder.h"
 #include "PictureArea.h"
 #include "RecordingEnd.h"
 #include "TestPictures.h"
@@ -30,6 +33,8 @@ private slots:
     void refusesABadFile_data();
     void refusesABadFile();
     void refusesAPngNamedJpeg();
+    void describesEachPictureToAssistiveTechnology_data();
+    void describesEachPictureToAssistiveTechnology();
 
 private:
     void Write(const QString& name, const QByteArray& content) {
@@ -83,6 +88,15 @@ void Form1Test::showsTheDesignBeforeThePress() {
     QCOMPARE(picture->geometry(), QRect(8, 64, 488, 376));
     QVERIFY(picture->Picture().isNull());
     QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+
+    // To assistive technology: a window named by its title, and an image
+    // that has no name until a picture brings one.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&*form_);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tassula"));
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    QVERIFY(image->text(QAccessible::Name).isEmpty());
 }
 
 void Form1Test::keepsItsLayoutWhenResized() {
@@ -235,6 +249,53 @@ void Form1Test::refusesAPngNamedJpeg() {
     Write(QStringLiteral("0.jpg"), SolidPng(Qt::red));
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("0.jpg"));
     QVERIFY(end_.Report().contains(QStringLiteral("JPEG")));
+}
+
+namespace {
+
+// The description of the picture shown before each case's.
+const QString EarlierDescription = QStringLiteral("Aurinkoinen niitty. Jänis syö rauhassa.");
+
+QByteArray DescribedJpeg(const QString& description) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    image.setText(QStringLiteral("Description"), description);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+}  // namespace
+
+void Form1Test::describesEachPictureToAssistiveTechnology_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("described by Qt's writer") << DescribedJpeg(QStringLiteral("Yö. Ilves torkkuu – zzz…"))
+                                              << QStringLiteral("Yö. Ilves torkkuu – zzz…");
+    QTest::newRow("a plain comment") << JpegWithComment("Ilves  lep\xC3\xA4\xC3\xA4\n lammella.")
+                                     << QStringLiteral("Ilves lepää lammella.");
+    QTest::newRow("the same description again") << DescribedJpeg(EarlierDescription) << EarlierDescription;
+    QTest::newRow("no description") << SolidJpeg(Qt::red) << QString();
+    QTest::newRow("bytes that are not UTF-8")
+        << JpegWithComment("Ilves \xFF\xFE") << QStringLiteral("Ilves \uFFFD\uFFFD");
+    QTest::newRow("an overlong comment")
+        << JpegWithComment(QByteArray(60000, 'a')) << QString(MaxDescriptionLength, QLatin1Char('a'));
+}
+
+void Form1Test::describesEachPictureToAssistiveTechnology() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(form_->Image1());
+    Write(QStringLiteral("5õv.jpg"), DescribedJpeg(EarlierDescription));
+    form_->ShowPicture("5õv.jpg");
+    Write(QStringLiteral("4vv.jpg"), file);
+    form_->ShowPicture("4vv.jpg");
+
+    QVERIFY(!form_->Image1()->Picture().isNull());
+    QCOMPARE(image->text(QAccessible::Name), name);
+    QCOMPARE(image->imageInterface()->imageDescription(), name);
 }
 
 }  // namespace tassula::testing

@@ -33,6 +33,14 @@ QByteArray SolidJpeg(const QColor& colour, int width, int height) {
 
 QByteArray SolidPng(const QColor& colour) { return Encode(colour, 32, 24, "PNG"); }
 
+QByteArray JpegWithComment(const QByteArray& comment) {
+    QByteArray bytes = SolidJpeg(Qt::darkGreen);
+    QByteArray segment("\xFF\xFE\0\0", 4);
+    PutBigEndian16(segment, 2, static_cast<int>(comment.size() + 2));
+    bytes.insert(2, segment + comment);
+    return bytes;
+}
+
 QByteArray JpegClaimingSize(int width, int height) {
     QByteArray bytes = SolidJpeg(Qt::gray);
     // The baseline frame header: marker, length, precision, height, width.

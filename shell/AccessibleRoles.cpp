@@ -1,0 +1,46 @@
+#include "AccessibleRoles.h"
+
+#include <QAccessibleWidget>
+
+#include "Form1.h"
+#include "PictureArea.h"
+
+namespace tassula {
+namespace {
+
+class AccessiblePicture final : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit AccessiblePicture(PictureArea* area) : QAccessibleWidget(area, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface) {
+            return static_cast<QAccessibleImageInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    [[nodiscard]] QString imageDescription() const override { return text(QAccessible::Name); }
+    [[nodiscard]] QSize imageSize() const override { return widget()->size(); }
+    [[nodiscard]] QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+QAccessibleInterface* Accessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureArea::staticMetaObject.className())) {
+        return new AccessiblePicture(qobject_cast<PictureArea*>(object));
+    }
+    if (className == QLatin1String(Form1::staticMetaObject.className())) {
+        return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Accessible);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+}  // namespace tassula

@@ -1,0 +1,167 @@
+"""Plays a whole game through the accessibility bus alone and checks all that
+a screen reader user hears: every box's title, text and button labels (in the
+language of the locale), the description of every picture the rules choose,
+announced as it comes, the button's caption at every level and interlude,
+and that the button stays disabled. The program must then end by itself,
+with status 0, no sooner than ten seconds after the last notice.
+
+Usage: a11y_game.py PROGRAM PICTURES ART STATEMENT-TABLE YES NO OK
+"""
+
+import sys
+import time
+
+from atspi_driver import (Activated, Atspi, Box, Enabled, Program, Renamed, children, fail, picture_descriptions,
+                          run, statement_table)
+
+WatchCaption = "Katso kuvaa, tapahtuuko jotain?"
+WaitCaption = "Hetkinen\u2026"
+
+# The answers given, level by level, and the pictures the rules choose for
+# them: each right answer raises the level's score by one, each wrong one
+# lowers it, never below 0; the picture is the score's, of the sunny series
+# after a right answer and of the grey one after a wrong one. The keys are
+# true, true, false, false, true; all true; true, true, false, true, true;
+# all true.
+Answers = {
+    1: ["No", "No", "No", "No", "No"],
+    2: ["Yes", "Yes", "Yes", "Yes", "Yes"],
+    3: ["Yes", "No", "No", "Yes", "No"],
+    4: ["Yes", "Yes", "Yes", "Yes", "No"],
+}
+Pictures = {
+    # Two wrong answers at 0 show the same picture twice; it must be
+    # announced twice.
+    1: ["6vv", "6vv", "5õv", "4õv", "5vv"],
+    2: ["5õv", "4õv", "3õv", "2õv", "1õv"],
+    3: ["5õv", "6vv", "5õv", "4õv", "5vv"],
+    4: ["5õv", "4õv", "3õv", "2õv", "3vv"],
+}
+
+
+class Game:
+    def __init__(self, program, statements, descriptions, labels):
+        self.program = program
+        self.statements = statements
+        self.descriptions = descriptions
+        self.yes, self.no, self.ok = labels
+        self.button = None
+        self.caption = None
+        self.picture = ""
+
+    def next_said(self, what):
+        """The next thing the program said that a player hears: a window
+        that opened, the button's new caption or the picture's new name.
+        The button turning sensitive again is a failure at once."""
+        while True:
+            event = self.program.next_event(what)
+            if isinstance(event, Enabled) and event.source is self.button:
+                fail("the button became usable again")
+            if isinstance(event, Activated) and event.window.get_role() == Atspi.Role.ALERT:
+                return event
+            # The boxes' own labels and buttons are named as they open; only
+            # the main window's button and picture change while a game runs.
+            if isinstance(event, Renamed) and (event.role == Atspi.Role.IMAGE or event.source is self.button):
+                return event
+
+    def expect_caption(self, caption):
+        event = self.next_said(f"the caption {caption!r}")
+        if not isinstance(event, Renamed) or event.role != Atspi.Role.PUSH_BUTTON or event.name != caption:
+            fail(f"expected the caption {caption!r}, got {event}")
+        self.caption = caption
+
+    def expect_picture(self, name, replaced_by=None):
+        """The picture must be announced, named by its description. One
+        that the next picture replaces at once, in the same step of the game,
+        never reaches the screen, and its name is read only after the next
+        one has taken its place."""
+        event = self.next_said(f"the picture {name}")
+        if not isinstance(event, Renamed) or event.role != Atspi.Role.IMAGE:
+            fail(f"expected the picture {name} to be announced, got {event}")
+        if replaced_by is not None and event.name == self.descriptions[replaced_by]:
+            return
+        if event.name != self.descriptions[name]:
+            fail(f"the picture after this step should be {name}, described as {self.descriptions[name]!r}; "
+                 f"the picture area is named {event.name!r}")
+        self.picture = event.name
+
+    def expect_box(self, what, text, buttons):
+        event = self.next_said(what)
+        if not isinstance(event, Activated):
+            fail(f"expected {what}, got {event}")
+        box = Box(event.window)
+        if box.title != "Tassula":
+            fail(f"{what} is titled {box.title!r}")
+        if box.text != text:
+            fail(f"{what} reads {box.text!r}, not {text!r}")
+        if sorted(box.buttons) != sorted(buttons):
+            fail(f"{what} has the buttons {sorted(box.buttons)}, not {sorted(buttons)}")
+        # The main window's button, seen from inside every box.
+        if self.button.get_name() != self.caption or is_usable(self.button):
+            fail(f"during {what} the button reads {self.button.get_name()!r}, usable: {is_usable(self.button)}")
+        return box
+
+    def ask(self, level, number, answer):
+        text, key = self.statements[(level, number)]
+        box = self.expect_box(f"question {level}.{number}", text, [self.yes, self.no])
+        # A screen reader reads out a box as it opens, and with it the
+        # picture now on show.
+        if box.description != self.picture:
+            fail(f"question {level}.{number} describes {box.description!r}, not the picture {self.picture!r}")
+        box.press(self.yes if answer == "Yes" else self.no)
+        right = (answer == "Yes") == key
+        notice = self.expect_box(f"the notice of {level}.{number}", "Oikein!" if right else "Väärin!", [self.ok])
+        notice.press(self.ok)
+        return time.monotonic()
+
+    def play(self):
+        window = self.program.wait_for_window()
+        buttons = [child for child in children(window) if child.get_role() == Atspi.Role.PUSH_BUTTON]
+        images = [child for child in children(window) if child.get_role() == Atspi.Role.IMAGE]
+        if len(buttons) != 1 or len(images) != 1:
+            fail("the main window should hold one button and one image")
+        self.button = buttons[0]
+        if self.button.get_name() != "Aloita peli." or not is_usable(self.button):
+            fail(f"before the game the button reads {self.button.get_name()!r}, usable: {is_usable(self.button)}")
+        if images[0].get_name():
+            fail(f"before the game the picture area is named {images[0].get_name()!r}")
+
+        if not self.button.do_action(0):
+            fail("could not press the button")
+        self.expect_caption(WatchCaption)
+        last_notice = None
+        for level in range(1, 5):
+            if level > 1:
+                self.expect_caption(WatchCaption)
+            for number in range(1, 6):
+                last_notice = self.ask(level, number, Answers[level][number - 1])
+                self.expect_picture(Pictures[level][number - 1] + ".jpg", "0.jpg" if number == 5 else None)
+            self.expect_picture("0.jpg")
+            self.expect_caption(WaitCaption)
+            self.expect_picture(f"{level}.jpg")
+
+        status = self.program.wait_for_end(30)
+        ended = time.monotonic()
+        if status != 0:
+            fail(f"the program ended with status {status}")
+        if ended - last_notice < 10:
+            fail(f"the program ended {ended - last_notice:.2f} s after the last notice, not 10")
+        leftovers = [event for event in self.program.events if not isinstance(event, Renamed)]
+        if leftovers:
+            fail(f"the program said more after the game: {leftovers}")
+
+
+def is_usable(button):
+    states = button.get_state_set()
+    return states.contains(Atspi.StateType.SENSITIVE) or states.contains(Atspi.StateType.ENABLED)
+
+
+def main():
+    program_path, pictures, art, table, yes, no, ok = sys.argv[1:8]
+    with Program([program_path], pictures) as program:
+        Game(program, statement_table(table), picture_descriptions(art), (yes, no, ok)).play()
+    print("whole game read and played through the accessibility bus: 40 boxes, 28 pictures, clean end")
+
+
+if __name__ == "__main__":
+    sys.exit(run(main))

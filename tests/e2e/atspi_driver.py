@@ -1,0 +1,213 @@
+"""Drives the real program through the accessibility bus (AT-SPI), as a screen
+reader does: it turns accessibility on, starts the program, and then waits
+on the events the program sends, never on the clock.
+
+Run by Debian's /usr/bin/python3, which has the gi module (python3-gi and
+gir1.2-atspi-2.0).
+"""
+
+import collections
+import os
+import re
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ElementTree
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+
+class TestFailure(Exception):
+    pass
+
+
+def fail(message):
+    raise TestFailure(message)
+
+
+def statement_table(header):
+    """The statements by (level, number) from the game tests' own table, a
+    C++ header, with each row's character count checked against its text."""
+    rows = re.findall(r'\{(\d), (\d), (true|false), (\d+),\s*"((?:[^"\\]|\\.)*)"\}', open(header, encoding="utf-8").read())
+    table = {}
+    for level, number, key, characters, text in rows:
+        text = re.sub(r"\\u([0-9a-fA-F]{4})", lambda match: chr(int(match.group(1), 16)), text)
+        if "\\" in text or len(text) != int(characters):
+            fail(f"cannot read statement {level}.{number} from {header}")
+        table[(int(level), int(number))] = (text, key == "true")
+    if len(table) != 20:
+        fail(f"{header} holds {len(table)} statements, not 20")
+    return table
+
+
+def picture_descriptions(art):
+    """Each picture's description, by file name, from its drawing's <desc>."""
+    descriptions = {}
+    for name in os.listdir(art):
+        if name.endswith(".svg"):
+            root = ElementTree.parse(os.path.join(art, name)).getroot()
+            desc = root.find("{http://www.w3.org/2000/svg}desc")
+            descriptions[name[:-4] + ".jpg"] = " ".join(desc.text.split()) if desc is not None else ""
+    return descriptions
+
+
+def turn_accessibility_on():
+    """What a screen reader does when it starts: it tells every toolkit on the
+    session bus to expose itself on the accessibility bus."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+def children(accessible):
+    return [accessible.get_child_at_index(index) for index in range(accessible.get_child_count())]
+
+
+def find(accessible, predicate):
+    """The accessibles under accessible (itself included) that satisfy the
+    predicate, in tree order."""
+    found = [accessible] if predicate(accessible) else []
+    for index in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(index)
+        if child is not None:
+            found += find(child, predicate)
+    return found
+
+
+def has_role(role):
+    return lambda accessible: accessible.get_role() == role
+
+
+def is_sensitive(accessible):
+    return accessible.get_state_set().contains(Atspi.StateType.SENSITIVE)
+
+
+# What the program said, in the order it said it.
+Activated = collections.namedtuple("Activated", "window")
+Renamed = collections.namedtuple("Renamed", "source role name time")
+Enabled = collections.namedtuple("Enabled", "source")
+
+
+class Program:
+    """The program under test, started by this driver, and the events it sends
+    on the accessibility bus."""
+
+    Events = ["window:activate", "object:property-change:accessible-name", "object:state-changed:sensitive",
+              "object:state-changed:showing", "object:children-changed"]
+
+    def __init__(self, command, folder, environment=None):
+        Atspi.init()
+        turn_accessibility_on()
+        self.events = collections.deque()
+        self.listener = Atspi.EventListener.new(self.on_event)
+        for event in self.Events:
+            self.listener.register(event)
+        self.context = GLib.MainContext.default()
+        self.process = subprocess.Popen(command, cwd=folder, env=environment)
+        self.application = None
+
+    def on_event(self, event):
+        try:
+            if event.source.get_process_id() != self.process.pid:
+                return
+            role = event.source.get_role()
+            if event.type == "window:activate":
+                self.events.append(Activated(event.source))
+            elif event.type == "object:property-change:accessible-name":
+                # The cache holds the name this event brought; a later read
+                # could see the next one already.
+                self.events.append(Renamed(event.source, role, event.source.get_name(), time.monotonic()))
+            elif event.type == "object:state-changed:sensitive" and event.detail1 == 1:
+                self.events.append(Enabled(event.source))
+        except GLib.Error:
+            pass  # the object is gone already
+
+    def serve_events(self, until):
+        """Serves the bus until the deadline or the next event, whichever
+        comes first."""
+        left = until - time.monotonic()
+        if left <= 0:
+            return False
+        timer = GLib.timeout_source_new(int(left * 1000) + 1)
+        timer.set_callback(lambda *_: False)
+        timer.attach(self.context)
+        self.context.iteration(True)
+        timer.destroy()
+        return True
+
+    def wait_for(self, what, condition, seconds=30):
+        """Serves events until condition() gives something true, which it
+        returns; it is asked again after every event."""
+        until = time.monotonic() + seconds
+        while True:
+            result = condition()
+            if result:
+                return result
+            if self.process.poll() is not None:
+                fail(f"the program ended with status {self.process.returncode} while waiting for {what}")
+            if not self.serve_events(until):
+                fail(f"timed out after {seconds} s waiting for {what}")
+
+    def next_event(self, what, seconds=30):
+        return self.wait_for(what, lambda: self.events.popleft() if self.events else None, seconds)
+
+    def wait_for_window(self):
+        """Waits for the main window, a frame titled Tassula; returns it."""
+        def frame():
+            desktop = Atspi.get_desktop(0)
+            for index in range(desktop.get_child_count()):
+                application = desktop.get_child_at_index(index)
+                if application is not None and application.get_process_id() == self.process.pid:
+                    frames = [child for child in find(application, has_role(Atspi.Role.FRAME))
+                              if child.get_name() == "Tassula"]
+                    if frames:
+                        self.application = application
+                        return frames[0]
+            return None
+        return self.wait_for("the main window", frame)
+
+    def wait_for_end(self, seconds):
+        try:
+            return self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            fail(f"the program was still running {seconds} s later")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Box:
+    """A message box as assistive technology sees it."""
+
+    def __init__(self, window):
+        self.window = window
+        self.title = window.get_name()
+        self.description = window.get_description()
+        texts = [label.get_name() for label in find(window, has_role(Atspi.Role.LABEL)) if label.get_name()]
+        if len(texts) != 1:
+            fail(f"a box shows {len(texts)} texts, not one: {texts}")
+        self.text = texts[0]
+        self.buttons = {button.get_name(): button for button in find(window, has_role(Atspi.Role.PUSH_BUTTON))}
+
+    def press(self, label):
+        if not self.buttons[label].do_action(0):
+            fail(f"could not press {label}")
+
+
+def run(main):
+    """Runs a test's main function; reports a failure as the exit status."""
+    try:
+        main()
+    except TestFailure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    return 0
