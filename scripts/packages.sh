@@ -8,7 +8,10 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool strace time libxcb1-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 locales
+    weston qt6-wayland
     desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
     clang-tidy cppcheck
 )
+# What scripts/package builds with, and what its tests check and run it with.
+package_packages=(build-essential debhelper dpkg-dev lintian libglib2.0-bin x11-utils file)
 bench_packages=(libbenchmark-dev xvfb xdotool time libxcb1-dev procps)

@@ -7,6 +7,7 @@
 
 #include "AccessibleRoles.h"
 #include "FixedTexts.h"
+#include "FixedWindow.h"
 #include "MessageBoxes.h"
 #include "Pause.h"
 #include "PictureArea.h"
@@ -43,6 +44,7 @@ Form1::Form1(ProgramEnd& end) : end_(end), command1_(new QPushButton(this)), ima
     setWindowIcon(QIcon(QStringLiteral(":/tassula.ico")));
     // Nothing moves or resizes the controls, so neither may the window.
     setFixedSize(ClientSize);
+    KeepFromMaximising(*this);
 
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(ButtonGeometry);

@@ -4,14 +4,30 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "FixedWindow.h"
+
 namespace tassula {
 namespace {
 
-// QMessageBox makes No its escape button by itself when none is set, so
-// Escape and a close request would answer No. Neither may answer here.
-class QuestionBox final : public QMessageBox {
+// A message box fixes its size again as it shows and whenever its layout
+// changes.
+class Box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        LetGrowWhileMaximised(*this);
+        return handled;
+    }
+};
+
+// QMessageBox makes No its escape button by itself when none is set, so
+// Escape and a close request would answer No. Neither may answer here.
+class QuestionBox final : public Box {
+public:
+    using Box::Box;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -19,7 +35,7 @@ protected:
             event->accept();
             return;
         }
-        QMessageBox::keyPressEvent(event);
+        Box::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
@@ -30,6 +46,7 @@ void SetUpBox(QMessageBox& box, const QString& title, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowModality(Qt::ApplicationModal);
+    KeepFromMaximising(box);
 }
 
 }  // namespace
@@ -45,11 +62,17 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& tit
 }
 
 std::unique_ptr<QMessageBox> MakeNoticeBox(QWidget* parent, const QString& title, const QString& text) {
-    auto box = std::make_unique<QMessageBox>(parent);
+    auto box = std::make_unique<Box>(parent);
     SetUpBox(*box, title, text);
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& title, const QString& report) {
+    auto box = std::make_unique<Box>(QMessageBox::Critical, title, report, QMessageBox::Ok, parent);
+    KeepFromMaximising(*box);
     return box;
 }
 

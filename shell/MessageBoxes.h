@@ -18,6 +18,9 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& tit
 // close.
 std::unique_ptr<QMessageBox> MakeNoticeBox(QWidget* parent, const QString& title, const QString& text);
 
+// The box of the report that ends the program after a failure.
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& title, const QString& report);
+
 // Runs a question box modally until Yes or No is pressed.
 Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt,
                 const QString& accessibleDescription = {});

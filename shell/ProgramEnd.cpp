@@ -1,8 +1,9 @@
 #include "ProgramEnd.h"
 
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+
+#include "MessageBoxes.h"
 
 namespace tassula {
 
@@ -14,7 +15,7 @@ void ProcessEnd::OnFinish() { std::_Exit(EXIT_SUCCESS); }
 void ProcessEnd::OnFail(QWidget* window, const QString& report) {
     std::fprintf(stderr, "tassula: %s\n", report.toLocal8Bit().constData());
     std::fflush(stderr);
-    QMessageBox::critical(window, QStringLiteral("Tassula \u2013 virhe"), report);
+    MakeErrorBox(window, QStringLiteral("Tassula \u2013 virhe"), report)->exec();
     std::_Exit(EXIT_FAILURE);
 }
 

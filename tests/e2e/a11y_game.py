@@ -5,13 +5,20 @@ announced as it comes, the button's caption at every level and interlude,
 and that the button stays disabled. The program must then end by itself,
 with status 0, no sooner than ten seconds after the last notice.
 
-Usage: a11y_game.py PROGRAM PICTURES ART STATEMENT-TABLE YES NO OK
+On Wayland (--wayland), it also reads the program's protocol log: the main
+window must name the desktop entry as its app id, and every box must have
+the main window as its parent.
+
+Usage: a11y_game.py [--wayland] PROGRAM PICTURES ART STATEMENT-TABLE YES NO OK
 """
 
+import os
+import re
 import sys
+import tempfile
 import time
 
-from atspi_driver import (Activated, Atspi, Box, Enabled, Program, Renamed, children, fail, picture_descriptions,
+from atspi_driver import (Atspi, Box, Enabled, Program, Renamed, Shown, children, fail, picture_descriptions,
                           run, statement_table)
 
 WatchCaption = "Katso kuvaa, tapahtuuko jotain?"
@@ -57,7 +64,7 @@ class Game:
             event = self.program.next_event(what)
             if isinstance(event, Enabled) and event.source is self.button:
                 fail("the button became usable again")
-            if isinstance(event, Activated) and event.window.get_role() == Atspi.Role.ALERT:
+            if isinstance(event, Shown):
                 return event
             # The boxes' own labels and buttons are named as they open; only
             # the main window's button and picture change while a game runs.
@@ -87,7 +94,7 @@ class Game:
 
     def expect_box(self, what, text, buttons):
         event = self.next_said(what)
-        if not isinstance(event, Activated):
+        if not isinstance(event, Shown):
             fail(f"expected {what}, got {event}")
         box = Box(event.window)
         if box.title != "Tassula":
@@ -156,10 +163,42 @@ def is_usable(button):
     return states.contains(Atspi.StateType.SENSITIVE) or states.contains(Atspi.StateType.ENABLED)
 
 
+def check_wayland_windows(log):
+    """The app id and the parents of the windows, from a WAYLAND_DEBUG log,
+    read in order: the compositor hands out the ids of closed boxes again."""
+    windows = []  # [id, app id, parent id] of every toplevel, in order
+    for line in log.splitlines():
+        if match := re.search(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)", line):
+            windows.append([match.group(1), None, None])
+        elif match := re.search(r"-> xdg_toplevel@(\d+)\.set_app_id\(\"([^\"]*)\"\)", line):
+            [window for window in windows if window[0] == match.group(1)][-1][1] = match.group(2)
+        elif match := re.search(r"-> xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\)", line):
+            [window for window in windows if window[0] == match.group(1)][-1][2] = match.group(2)
+        elif "wl_display@1.error" in line or "fatal error" in line:
+            fail(f"the Wayland connection failed: {line}")
+    if len(windows) != 41:
+        fail(f"the program made {len(windows)} windows, not the main window and 40 boxes")
+    main_window, app_id, _ = windows[0]
+    if app_id != "fi.tassula.Tassula":
+        fail(f"the main window's app id is {app_id!r}, not fi.tassula.Tassula")
+    orphans = [window for window in windows[1:] if window[2] != main_window]
+    if orphans:
+        fail(f"{len(orphans)} boxes do not have the main window as their parent")
+
+
 def main():
-    program_path, pictures, art, table, yes, no, ok = sys.argv[1:8]
-    with Program([program_path], pictures) as program:
-        Game(program, statement_table(table), picture_descriptions(art), (yes, no, ok)).play()
+    arguments = sys.argv[1:]
+    wayland = arguments[0] == "--wayland"
+    if wayland:
+        arguments = arguments[1:]
+    program_path, pictures, art, table, yes, no, ok = arguments[:7]
+    environment = dict(os.environ, WAYLAND_DEBUG="1") if wayland else None
+    with tempfile.TemporaryFile(mode="w+") as errors:
+        with Program([program_path], pictures, environment, errors if wayland else None) as program:
+            Game(program, statement_table(table), picture_descriptions(art), (yes, no, ok)).play()
+        if wayland:
+            errors.seek(0)
+            check_wayland_windows(errors.read())
     print("whole game read and played through the accessibility bus: 40 boxes, 28 pictures, clean end")
 
 

@@ -87,7 +87,7 @@ def is_sensitive(accessible):
 
 
 # What the program said, in the order it said it.
-Activated = collections.namedtuple("Activated", "window")
+Shown = collections.namedtuple("Shown", "window")
 Renamed = collections.namedtuple("Renamed", "source role name time")
 Enabled = collections.namedtuple("Enabled", "source")
 
@@ -96,10 +96,10 @@ class Program:
     """The program under test, started by this driver, and the events it sends
     on the accessibility bus."""
 
-    Events = ["window:activate", "object:property-change:accessible-name", "object:state-changed:sensitive",
+    Events = ["object:property-change:accessible-name", "object:state-changed:sensitive",
               "object:state-changed:showing", "object:children-changed"]
 
-    def __init__(self, command, folder, environment=None):
+    def __init__(self, command, folder, environment=None, errors=None):
         Atspi.init()
         turn_accessibility_on()
         self.events = collections.deque()
@@ -107,7 +107,7 @@ class Program:
         for event in self.Events:
             self.listener.register(event)
         self.context = GLib.MainContext.default()
-        self.process = subprocess.Popen(command, cwd=folder, env=environment)
+        self.process = subprocess.Popen(command, cwd=folder, env=environment, stderr=errors)
         self.application = None
 
     def on_event(self, event):
@@ -115,8 +115,10 @@ class Program:
             if event.source.get_process_id() != self.process.pid:
                 return
             role = event.source.get_role()
-            if event.type == "window:activate":
-                self.events.append(Activated(event.source))
+            # A window that opens shows; it need not become active, as on a
+            # compositor without a keyboard.
+            if event.type == "object:state-changed:showing" and event.detail1 == 1 and role == Atspi.Role.ALERT:
+                self.events.append(Shown(event.source))
             elif event.type == "object:property-change:accessible-name":
                 # The cache holds the name this event brought; a later read
                 # could see the next one already.

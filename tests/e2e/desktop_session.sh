@@ -1,34 +1,89 @@
 #!/usr/bin/env bash
 # Runs a command as a desktop would run it, in a session of its own: a
-# private runtime folder, a private D-Bus session bus (which can start the
-# accessibility bus on demand) and an X server, all gone when the command
-# ends. Exits with the command's status.
-# Usage: desktop_session.sh COMMAND [ARGUMENT...]
+# private runtime folder and D-Bus session bus (which can start the
+# accessibility bus on demand) and a display server, all gone when the
+# command ends. Exits with the command's status.
+# Usage: desktop_session.sh [--wayland | --weston-on-x11] COMMAND [ARGUMENT...]
+#   (default)        an X server, Xvfb
+#   --wayland        a Wayland compositor, headless weston, and no X server
+#   --weston-on-x11  weston inside Xvfb, whose seat xdotool can drive
 set -euo pipefail
+
+display=x11
+case ${1:-} in
+    --wayland) display=wayland; shift ;;
+    --weston-on-x11) display=weston-on-x11; shift ;;
+esac
 
 if [ -z "${E2E_IN_SESSION:-}" ]; then
     runtime=$(mktemp -d)
     trap 'rm -rf "$runtime"' EXIT
     chmod 700 "$runtime"
-    export XDG_RUNTIME_DIR=$runtime E2E_IN_SESSION=1
-    # Whatever bus the caller has is not the session's.
-    unset DBUS_SESSION_BUS_ADDRESS
+    export XDG_RUNTIME_DIR=$runtime E2E_IN_SESSION=$display
+    # Whatever bus and display the caller has are not the session's.
+    unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
     status=0
     dbus-run-session -- "$0" "$@" || status=$?
     exit $status
 fi
+display=$E2E_IN_SESSION
 unset E2E_IN_SESSION
 
-# Xvfb picks a display number no other server holds and writes it to fd 3.
-numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -f "$numberFile"' EXIT
-for _ in $(seq 1 100); do
-    [ -s "$numberFile" ] && break
-    kill -0 $xvfb 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$numberFile" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$numberFile")"
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true; rm -f "${numberFile:-}"' EXIT
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+start_x_server() {
+    # Xvfb picks a display number no other server holds and writes it to fd 3.
+    numberFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    started+=($!)
+    for _ in $(seq 1 100); do
+        [ -s "$numberFile" ] && break
+        kill -0 "${started[-1]}" 2>/dev/null || fail "Xvfb did not start"
+        sleep 0.1
+    done
+    [ -s "$numberFile" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$numberFile")"
+}
+
+# A compositor without animations, whose log goes to weston.log in the
+# runtime folder.
+start_weston() {
+    local backend=$1 config=$XDG_RUNTIME_DIR/weston.ini
+    printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'animation=none' 'close-animation=none' \
+        'startup-animation=none' 'focus-animation=none' 'panel-position=none' >"$config"
+    weston --backend="$backend" --socket=wayland-e2e --width=1024 --height=768 --use-pixman \
+        --idle-time=0 --config="$config" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+    started+=($!)
+    for _ in $(seq 1 100); do
+        [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break
+        kill -0 "${started[-1]}" 2>/dev/null || fail "weston did not start: $(tail -n 5 "$XDG_RUNTIME_DIR/weston.log")"
+        sleep 0.1
+    done
+    [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] || fail "weston did not start"
+    # As a Wayland desktop session tells its programs.
+    export WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland
+}
+
+case $display in
+    x11) start_x_server ;;
+    wayland) start_weston headless-backend.so ;;
+    weston-on-x11)
+        start_x_server
+        start_weston x11-backend.so
+        # The compositor's window, whose seat takes xdotool's keys.
+        for _ in $(seq 1 50); do
+            grep -q 'window id [0-9]' "$XDG_RUNTIME_DIR/weston.log" && break
+            sleep 0.1
+        done
+        E2E_WESTON_WINDOW=$(grep -o 'window id [0-9]*' "$XDG_RUNTIME_DIR/weston.log" | awk '{ print $3 }')
+        [ -n "$E2E_WESTON_WINDOW" ] || fail "weston showed no window"
+        export E2E_WESTON_WINDOW
+        ;;
+esac
 "$@"

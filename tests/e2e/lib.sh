@@ -83,7 +83,8 @@ start_game() {
 # status are the program's. Sets program, main and seen, the list of
 # windows met so far.
 launch_program() {
-    strace -D -f -q -e trace=%file -o files.log "$TASSULA" 2>stderr.log &
+    trace=$PWD/files.log
+    strace -D -f -q -e trace=%file -o "$trace" "$TASSULA" 2>stderr.log &
     program=$!
     e2e_pids+=($program)
     main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
@@ -91,30 +92,61 @@ launch_program() {
 }
 
 # Waits for the program to end; sets status to its exit status and ended to
-# the time it was seen to end, as seconds since the epoch. Then waits until
-# the trace has recorded that end, so that files.log is whole.
+# the time it was seen to end, as seconds since the epoch. Then waits for the
+# tracer to finish writing files.log.
 wait_for_program() {
     local tries
     status=0
     wait "$program" || status=$?
     ended=$(date +%s.%N)
-    for tries in $(seq 1 100); do
-        grep -q "^$program +++ " files.log && break
+    for tries in $(seq 1 600); do
+        pgrep -f -- "-o $trace " >/dev/null || break
         sleep 0.1
     done
-    grep -q "^$program +++ " files.log || fail "the trace did not record the end"
+    pgrep -f -- "-o $trace " >/dev/null && fail "the tracer was still running a minute after the program ended"
+    # strace pads a process id to five places.
+    grep -qE "^$program +\+\+\+ " files.log || fail "the trace did not record the end: $(tail -n 3 files.log)"
+}
+
+# Waits for the next box of the game, the given one in order; sets box_id.
+next_box() {
+    local box=$1
+    if ! box_id=$(wait_for_window '^Tassula$' 30 "${seen[@]}"); then
+        kill -0 "$program" 2>/dev/null || { wait "$program" || fail "box $box did not appear: the program ended with status $?"; }
+        fail "box $box did not appear"
+    fi
+    seen+=("$box_id")
 }
 
 # Waits for the next box of the game, the given one in order, and closes it
 # with Enter.
 answer_next_box() {
-    local box=$1 id
-    if ! id=$(wait_for_window '^Tassula$' 30 "${seen[@]}"); then
-        kill -0 "$program" 2>/dev/null || { wait "$program" || fail "box $box did not appear: the program ended with status $?"; }
-        fail "box $box did not appear"
-    fi
-    seen+=("$id")
-    close_with_key "$id" Return
+    next_box "$1"
+    close_with_key "$box_id" Return
+}
+
+# Asks a box to close as the title bar's close button does, and waits until
+# it is gone.
+close_with_request() {
+    local polls
+    "$SEND_CLOSE" "$1" || fail "could not send the close request"
+    for polls in $(seq 1 50); do
+        is_visible "$1" || return 0
+        sleep 0.1
+    done
+    fail "window $1 did not close on request"
+}
+
+# Types Escape into a question box and asks it to close: it must stay open,
+# unanswered, for the second that follows.
+refuses_to_close() {
+    local polls
+    type_key "$1" Escape
+    "$SEND_CLOSE" "$1" || fail "could not send the close request"
+    for polls in $(seq 1 10); do
+        is_visible "$1" || fail "the question box closed on Escape or a close request"
+        sleep 0.1
+    done
 }
 
 # Makes a folder of test pictures and enters it.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Plays a whole game on the real program: presses the button, answers Yes to
-# all twenty questions with Enter and closes all twenty notices the same way,
-# while random input hits the window in every interlude. Then expects the
+# Plays a whole game on the real program with real keys: presses the button,
+# answers Yes to all twenty questions with Enter and closes the notices with
+# Enter, Escape or a close request, while random input hits the window in
+# every interlude. Escape and a close request leave a question open, and the
+# pictures read show that neither answered it. Then expects the
 # program to end by itself with status 0, no sooner than ten seconds after
 # the last notice, with no second game started; and, from a trace of its file
 # system calls, that it wrote no file and read exactly the pictures of the
 # game, in order.
-TASSULA=$1 TEST_PICTURES=$2
+TASSULA=$1 TEST_PICTURES=$2 SEND_CLOSE=$3
 source "$(dirname "$0")/lib.sh"
 
 enter_picture_folder
@@ -33,7 +35,13 @@ disturb() {
 }
 
 for box in $(seq 1 40); do
-    answer_next_box "$box"
+    next_box "$box"
+    case $box in
+        1 | 13) refuses_to_close "$box_id"; close_with_key "$box_id" Return ;;
+        2 | 24) close_with_key "$box_id" Escape ;;
+        4 | 36) close_with_request "$box_id" ;;
+        *) close_with_key "$box_id" Return ;;
+    esac
     if [ $((box % 10)) -eq 0 ] && [ $box -lt 40 ]; then
         disturb
     fi

@@ -9,7 +9,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-[ -x "$prefix/bin/tassula" ] || fail "no program in bin"
+[ -x "$prefix/games/tassula" ] || fail "no program in games"
+[ -f "$prefix/share/man/man6/tassula.6" ] || fail "no manual page"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 pictures="$prefix/share/tassula/pictures"
 count=$(find "$pictures" -name '*.jpg' | wc -l)
 [ "$count" -eq 17 ] || fail "$count pictures installed, not 17"
@@ -19,6 +21,7 @@ desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 grep -qx "Path=$pictures" "$desktop" || fail "the desktop entry does not start in the pictures folder"
+grep -qx "Exec=$prefix/games/tassula" "$desktop" || fail "the desktop entry does not start the installed program"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "the metainfo does not validate"
 

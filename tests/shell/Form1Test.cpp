@@ -108,6 +108,12 @@ void Form1Test::keepsItsLayoutWhenResized() {
     QCOMPARE(form_->Command1()->geometry(), QRect(8, 8, 489, 49));
     QCOMPARE(form_->Image1()->geometry(), QRect(8, 64, 488, 376));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    // Nothing offers to maximise it, and a maximise forced on it is undone.
+    QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(form_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QTRY_VERIFY(!form_->isMaximized());
+    QTRY_COMPARE(form_->size(), QSize(504, 448));
 }
 
 void Form1Test::buttonOperationsChangeOnlyTheButton() {

@@ -41,6 +41,8 @@ private slots:
     void noticeClosesEveryWay_data();
     void noticeClosesEveryWay();
     void finnishDesktopLabelsTheButtonsInFinnish();
+    void noBoxStaysMaximised_data();
+    void noBoxStaysMaximised();
 };
 
 void MessageBoxesTest::questionBoxIsSetUpAsAPlainYesNoBox() {
@@ -152,6 +154,28 @@ void MessageBoxesTest::finnishDesktopLabelsTheButtonsInFinnish() {
     QCOMPARE(question->button(QMessageBox::No)->text().remove('&'), QStringLiteral("Ei"));
     const auto notice = MakeNoticeBox(nullptr, Title, QStringLiteral("Oikein!"));
     QCOMPARE(notice->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
+}
+
+void MessageBoxesTest::noBoxStaysMaximised_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("question") << 0;
+    QTest::newRow("notice") << 1;
+    QTest::newRow("error report") << 2;
+}
+
+void MessageBoxesTest::noBoxStaysMaximised() {
+    QFETCH(int, kind);
+    const auto box = kind == 0   ? MakeQuestionBox(nullptr, Title, Prompt)
+                     : kind == 1 ? MakeNoticeBox(nullptr, Title, QStringLiteral("Oikein!"))
+                                 : MakeErrorBox(nullptr, Title, QStringLiteral("Kuvaa ei voitu näyttää."));
+    QVERIFY(!box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(box->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QSize size = box->size();
+    box->showMaximized();
+    QTRY_VERIFY(!box->isMaximized());
+    QTRY_COMPARE(box->size(), size);
 }
 
 }  // namespace tassula::testing
