@@ -14,4 +14,7 @@ test_packages=(
 )
 # What scripts/package builds with, and what its tests check and run it with.
 package_packages=(build-essential debhelper dpkg-dev lintian libglib2.0-bin x11-utils file)
+# What scripts/fuzz builds with: clang and its sanitizer and fuzzer runtimes,
+# and dpkg-source for Debian's libjpeg-turbo sources.
+fuzz_packages=(clang libclang-rt-14-dev dpkg-dev)
 bench_packages=(libbenchmark-dev xvfb xdotool time libxcb1-dev procps)

@@ -9,10 +9,20 @@ struct jpeg_decompress_struct;
 
 namespace tassula {
 
-// The largest picture accepted, on each side. Our pictures are drawn for a
-// 488 x 376 area at up to twice its density; anything far beyond that is a
-// broken or hostile file, refused before its pixels are allocated.
-inline constexpr int MaxPictureSide = 4096;
+// The largest picture accepted, on each side. Our pictures are 976 x 752,
+// twice the density of the 488 x 376 area; twice that again still fits.
+// Anything beyond is a broken or hostile file, refused before its pixels are
+// allocated, and the bound keeps each pass over a picture short.
+inline constexpr int MaxPictureSide = 2048;
+
+// The most scans a file may have. Our pictures have one, a progressive
+// picture from a common encoder about ten; a file with more is refused
+// before it can hold the window up (each scan is a pass over the picture).
+inline constexpr int MaxScans = 32;
+
+// libjpeg's working memory: a progressive picture of the largest size with
+// full colour detail (4:4:4) needs 24 MiB of coefficients.
+inline constexpr long MaxWorkingMemory = 64L * 1024 * 1024;
 
 // The longest description kept from a file, in characters: a few sentences
 // are all a player needs, whatever a file brings.
@@ -29,7 +39,9 @@ inline DecodedPicture Refused(const QString& reason) { return {{}, reason, {}}; 
 
 // Decodes a whole JPEG file held in memory. Unlike a lenient decoder, it
 // treats every warning (a truncated or corrupt stream above all) as failure,
-// so a damaged file is reported instead of shown half grey. A picture larger
+// so a damaged file is reported instead of shown half grey. Within the
+// bounds above, no file takes long: arithmetic coding, which our pictures
+// never use and which decodes several times slower, is refused. A picture larger
 // than needed to cover atLeast is decoded smaller, as libjpeg can do in the
 // same pass, which saves most of the time and memory; an empty atLeast asks
 // for the full size. The description is the file's first JPEG comment, read

@@ -4,13 +4,6 @@
 #include <QFileInfo>
 
 namespace tassula {
-namespace {
-
-// Far more than any picture of ours; keeps a huge file out of memory.
-constexpr qint64 MaxFileBytes = 32LL * 1024 * 1024;
-
-}  // namespace
-
 DecodedPicture ReadPicture(const QString& fileName, QSize atLeast) {
     const QFileInfo info(fileName);
     if (!info.exists()) {

@@ -19,6 +19,8 @@ case $KIND in
     bomb60000) "$TEST_PICTURES" --claim 60000 60000 "$bad"; reason="liian suuri" ;;
     bomb5000) "$TEST_PICTURES" --claim 5000 5000 "$bad"; reason="liian suuri" ;;
     png) "$TEST_PICTURES" --png "$bad"; reason="JPEG" ;;
+    scans) "$TEST_PICTURES" --scans "$bad"; reason="liian monta pyyhkäisyä" ;;
+    arithmetic) "$TEST_PICTURES" --arithmetic "$bad"; reason="aritmeettinen koodaus" ;;
     *) fail "unknown kind $KIND" ;;
 esac
 

@@ -87,7 +87,8 @@ launch_program() {
     strace -D -f -q -e trace=%file -o "$trace" "$TASSULA" 2>stderr.log &
     program=$!
     e2e_pids+=($program)
-    main=$(wait_for_window '^Tassula$' 30) || fail "the window did not appear"
+    main=$(wait_for_window '^Tassula$' 30) ||
+        fail "the window did not appear; the program $(kill -0 "$program" 2>/dev/null && echo runs || echo ended): $(cat stderr.log)"
     seen=("$main")
 }
 

@@ -3,12 +3,16 @@
 //                                        for, small and each of its own colour
 //   tassula_test_pictures --claim W H F  a small JPEG whose header claims W x H
 //   tassula_test_pictures --png F        a PNG picture under any name
+//   tassula_test_pictures --scans F      a progressive JPEG with a scan too many
+//   tassula_test_pictures --arithmetic F an arithmetic-coded JPEG
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <QTextStream>
 #include <exception>
 
+#include "JpegDecoder.h"
+#include "JpegFlavours.h"
 #include "TestPictures.h"
 
 int main(int argc, char* argv[]) {
@@ -25,12 +29,27 @@ int main(int argc, char* argv[]) {
             tassula::testing::WriteFile(arguments[2], tassula::testing::SolidPng(Qt::red));
             return 0;
         }
+        if (arguments.size() == 3 && arguments[1] == QLatin1String("--scans")) {
+            QImage flat(256, 256, QImage::Format_RGB32);
+            flat.fill(Qt::darkGreen);
+            tassula::testing::WriteFile(
+                arguments[2], tassula::testing::ScanBomb(flat, (tassula::MaxScans - 10) / 2 + 1, false));
+            return 0;
+        }
+        if (arguments.size() == 3 && arguments[1] == QLatin1String("--arithmetic")) {
+            tassula::testing::JpegFlavour arithmetic;
+            arithmetic.Arithmetic = true;
+            tassula::testing::WriteFile(
+                arguments[2], tassula::testing::EncodeJpeg(tassula::testing::Noise(96, 72), arithmetic));
+            return 0;
+        }
     } catch (const std::exception& error) {
         errors << error.what() << "\n";
         return 1;
     }
     if (arguments.size() != 2) {
-        errors << "usage: tassula_test_pictures FOLDER | --claim W H FILE | --png FILE\n";
+        errors << "usage: tassula_test_pictures FOLDER | --claim W H FILE | --png FILE | --scans FILE | "
+                  "--arithmetic FILE\n";
         return 2;
     }
     const QDir folder(arguments[1]);

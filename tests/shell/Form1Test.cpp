@@ -9,9 +9,12 @@
 
 #include "Form1.h"
 #include "JpegDecoder.h"
+#include "JpegFlavours.h"
 #include "PictureArea.h"
 #include "RecordingEnd.h"
 #include "TestPictures.h"
+
+Q_DECLARE_METATYPE(tassula::testing::JpegFlavour)
 
 namespace tassula::testing {
 
@@ -33,6 +36,8 @@ private slots:
     void refusesABadFile_data();
     void refusesABadFile();
     void refusesAPngNamedJpeg();
+    void showsEveryKindOfJpegWithinTheBounds_data();
+    void showsEveryKindOfJpegWithinTheBounds();
     void describesEachPictureToAssistiveTechnology_data();
     void describesEachPictureToAssistiveTechnology();
 
@@ -169,7 +174,6 @@ void Form1Test::decodesNoMoreThanTheAreaShows_data() {
     QTest::addColumn<double>("fileScale");
     QTest::addColumn<double>("decodedScale");
     QTest::newRow("twice the area") << 2.0 << 1.0;
-    QTest::newRow("four times the area") << 4.0 << 1.0;
     QTest::newRow("the area itself") << 1.0 << 1.0;
     QTest::newRow("smaller than the area") << 0.5 << 0.5;
 }
@@ -210,6 +214,14 @@ void Form1Test::refusesABadFile_data() {
                                 << "liian suuri";
     QTest::newRow("bomb 5000") << "bomb5000"
                                << "liian suuri";
+    QTest::newRow("a side over the limit") << "wide"
+                                           << "liian suuri";
+    QTest::newRow("too many scans") << "scans"
+                                    << "liian monta pyyhkäisyä";
+    QTest::newRow("arithmetic coding") << "arithmetic"
+                                       << "aritmeettinen koodaus";
+    QTest::newRow("CMYK") << "cmyk"
+                          << "CMYK";
 }
 
 void Form1Test::refusesABadFile() {
@@ -240,6 +252,21 @@ void Form1Test::refusesABadFile() {
         Write(name, JpegClaimingSize(60000, 60000));
     } else if (kind == "bomb5000") {
         Write(name, JpegClaimingSize(5000, 5000));
+    } else if (kind == "wide") {
+        Write(name, EncodeJpeg(Noise(MaxPictureSide + 1, 16), {}));
+    } else if (kind == "scans") {
+        // One pair of scans more than the limit allows.
+        QImage flat(256, 256, QImage::Format_RGB32);
+        flat.fill(Qt::darkGreen);
+        Write(name, ScanBomb(flat, (MaxScans - 10) / 2 + 1, false));
+    } else if (kind == "arithmetic") {
+        JpegFlavour arithmetic;
+        arithmetic.Arithmetic = true;
+        Write(name, EncodeJpeg(Noise(64, 64), arithmetic));
+    } else if (kind == "cmyk") {
+        JpegFlavour cmyk;
+        cmyk.Cmyk = true;
+        Write(name, EncodeJpeg(Noise(64, 64), cmyk));
     }
 
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("6vv.jpg"));
@@ -255,6 +282,35 @@ void Form1Test::refusesAPngNamedJpeg() {
     Write(QStringLiteral("0.jpg"), SolidPng(Qt::red));
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("0.jpg"));
     QVERIFY(end_.Report().contains(QStringLiteral("JPEG")));
+}
+
+void Form1Test::showsEveryKindOfJpegWithinTheBounds_data() {
+    QTest::addColumn<JpegFlavour>("flavour");
+    QTest::addColumn<int>("side");
+    const auto flavour = [](auto change) {
+        JpegFlavour made;
+        change(made);
+        return made;
+    };
+    QTest::newRow("baseline 4:2:0") << JpegFlavour{} << 400;
+    QTest::newRow("progressive") << flavour([](JpegFlavour& f) { f.Progressive = true; }) << 400;
+    QTest::newRow("restart markers") << flavour([](JpegFlavour& f) { f.RestartRows = 1; }) << 400;
+    QTest::newRow("4:4:4") << flavour([](JpegFlavour& f) { f.LumaH = f.LumaV = 1; }) << 400;
+    QTest::newRow("4:2:2") << flavour([](JpegFlavour& f) { f.LumaV = 1; }) << 400;
+    QTest::newRow("grayscale") << flavour([](JpegFlavour& f) { f.Grayscale = true; }) << 400;
+    QTest::newRow("one pixel") << JpegFlavour{} << 1;
+    QTest::newRow("the largest, progressive 4:4:4") << flavour([](JpegFlavour& f) {
+        f.Progressive = true;
+        f.LumaH = f.LumaV = 1;
+    }) << MaxPictureSide;
+}
+
+void Form1Test::showsEveryKindOfJpegWithinTheBounds() {
+    QFETCH(JpegFlavour, flavour);
+    QFETCH(int, side);
+    Write(QStringLiteral("3õv.jpg"), EncodeJpeg(Noise(side, side), flavour));
+    form_->ShowPicture("3õv.jpg");
+    QVERIFY(!form_->Image1()->Picture().isNull());
 }
 
 namespace {

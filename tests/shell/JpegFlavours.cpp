@@ -1,0 +1,155 @@
+#include "JpegFlavours.h"
+
+#include <QRandomGenerator>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace tassula::testing {
+namespace {
+
+[[noreturn]] void OnError(j_common_ptr info) {
+    char message[JMSG_LENGTH_MAX] = {};
+    info->err->format_message(info, message);
+    throw std::runtime_error(message);
+}
+
+// The scans of a file: where each starts (its SOS marker) and ends (the next
+// marker that is not a restart).
+struct Scan {
+    qsizetype Begin;
+    qsizetype End;
+};
+
+std::vector<Scan> Scans(const QByteArray& file) {
+    std::vector<Scan> scans;
+    for (qsizetype at = file.indexOf(QByteArray("\xFF\xDA", 2)); at >= 0;
+         at = file.indexOf(QByteArray("\xFF\xDA", 2), at + 2)) {
+        qsizetype end = at + 2;
+        while (end + 1 < file.size()) {
+            const auto next = static_cast<unsigned char>(file[end + 1]);
+            if (file[end] == '\xFF' && next != 0 && (next < 0xD0 || next > 0xD7) && end > at + 2) {
+                break;
+            }
+            ++end;
+        }
+        scans.push_back({at, end});
+    }
+    return scans;
+}
+
+}  // namespace
+
+QByteArray EncodeJpeg(const QImage& picture, const JpegFlavour& flavour) {
+    // libjpeg allocates the encoded file with malloc and leaves it to us.
+    struct Output {
+        unsigned char* Data = nullptr;
+        unsigned long Size = 0;
+        Output() = default;
+        Output(const Output&) = delete;
+        Output& operator=(const Output&) = delete;
+        Output(Output&&) = delete;
+        Output& operator=(Output&&) = delete;
+        ~Output() { std::free(Data); }  // NOLINT(cppcoreguidelines-no-malloc)
+    } output;
+    struct Compressor {
+        jpeg_compress_struct Info{};
+        jpeg_error_mgr Errors{};
+        Compressor() {
+            Info.err = jpeg_std_error(&Errors);
+            Errors.error_exit = OnError;
+            jpeg_create_compress(&Info);
+        }
+        Compressor(const Compressor&) = delete;
+        Compressor& operator=(const Compressor&) = delete;
+        Compressor(Compressor&&) = delete;
+        Compressor& operator=(Compressor&&) = delete;
+        ~Compressor() { jpeg_destroy_compress(&Info); }
+    } compressor;
+    jpeg_compress_struct& info = compressor.Info;
+    jpeg_mem_dest(&info, &output.Data, &output.Size);
+    info.image_width = static_cast<JDIMENSION>(picture.width());
+    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.input_components = flavour.Cmyk ? 4 : 3;
+    info.in_color_space = flavour.Cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, flavour.Quality, TRUE);
+    if (flavour.Grayscale) {
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    } else if (!flavour.Cmyk) {
+        jpeg_component_info& luma = *info.comp_info;
+        luma.h_samp_factor = flavour.LumaH;
+        luma.v_samp_factor = flavour.LumaV;
+    }
+    info.arith_code = flavour.Arithmetic ? TRUE : FALSE;
+    info.optimize_coding = flavour.Arithmetic ? FALSE : TRUE;
+    info.restart_in_rows = flavour.RestartRows;
+    if (flavour.Progressive) {
+        jpeg_simple_progression(&info);
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row;
+    while (info.next_scanline < info.image_height) {
+        row.clear();
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (flavour.Cmyk) {  // CMYK as Adobe writes it: inverted, no black
+                row.insert(row.end(), {static_cast<unsigned char>(255 - qRed(pixel)),
+                                       static_cast<unsigned char>(255 - qGreen(pixel)),
+                                       static_cast<unsigned char>(255 - qBlue(pixel)), 0});
+            } else {
+                row.insert(row.end(), {static_cast<unsigned char>(qRed(pixel)),
+                                       static_cast<unsigned char>(qGreen(pixel)),
+                                       static_cast<unsigned char>(qBlue(pixel))});
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libjpeg's bytes as Qt takes them
+    return {reinterpret_cast<const char*>(output.Data), static_cast<qsizetype>(output.Size)};
+}
+
+QImage Noise(int width, int height) {
+    QImage noise(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(20261212);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise.setPixel(x, y, random.generate() | 0xFF000000U);
+        }
+    }
+    return noise;
+}
+
+QByteArray ScanBomb(const QImage& picture, int extraPairs, bool arithmetic) {
+    JpegFlavour flavour;
+    flavour.Progressive = true;
+    flavour.Arithmetic = arithmetic;
+    const QByteArray file = EncodeJpeg(picture, flavour);
+    // libjpeg's simple progression for colour pictures: scan 2 sends the red
+    // chroma's detail less its last bit, scan 7 refines that bit. Each pair
+    // leaves the coefficients as they were, so a decoder takes it again and
+    // again without a warning.
+    const std::vector<Scan> scans = Scans(file);
+    if (scans.size() != 10) {
+        throw std::runtime_error("unexpected scans in a progressive test picture");
+    }
+    const Scan first = scans[2];
+    const Scan refinement = scans[7];
+    const QByteArray pair = file.mid(first.Begin, first.End - first.Begin) +
+                            file.mid(refinement.Begin, refinement.End - refinement.Begin);
+    QByteArray bomb = file.left(file.size() - 2);  // all but the end marker
+    bomb.reserve(bomb.size() + pair.size() * extraPairs + 2);
+    for (int pairs = 0; pairs < extraPairs; ++pairs) {
+        bomb += pair;
+    }
+    return bomb + file.right(2);
+}
+
+}  // namespace tassula::testing
