@@ -53,10 +53,11 @@ std::vector<std::pair<QString, QByteArray>> HostileCorpus() {
     costliestProgressive.Progressive = true;
     const QByteArray header = tassula::testing::EncodeJpeg(flat, {}).left(600);
     return {
-        {QStringLiteral("scan bomb, one scan too many"),
-         tassula::testing::ScanBomb(flat, tassula::MaxScans / 2 - 4, false)},
-        {QStringLiteral("scan bomb, 100 000 scans"), tassula::testing::ScanBomb(flat, 50000, false)},
-        {QStringLiteral("scan bomb, arithmetic, 10 000 scans"), tassula::testing::ScanBomb(flat, 5000, true)},
+        {QStringLiteral("scan bomb, just over the limit"),
+         tassula::testing::ScanBomb(flat, tassula::MaxScans + 2, false)},
+        {QStringLiteral("scan bomb, 100 000 scans"), tassula::testing::ScanBomb(flat, 100000, false)},
+        {QStringLiteral("scan bomb, arithmetic, 10 000 scans"),
+         tassula::testing::ScanBomb(flat, 10000, true)},
         {QStringLiteral("largest, random colours, baseline"), tassula::testing::EncodeJpeg(noise, costliest)},
         {QStringLiteral("largest, random colours, progressive"),
          tassula::testing::EncodeJpeg(noise, costliestProgressive)},

@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
         write(QStringLiteral("beyond-largest"),
               tassula::testing::EncodeJpeg(picture.scaled(2 * largest, 2 * largest), {}));
         write(QStringLiteral("scan-bomb"),
-              tassula::testing::ScanBomb(picture.scaled(256, 256), tassula::MaxScans, false));
+              tassula::testing::ScanBomb(picture.scaled(256, 256), 2 * tassula::MaxScans, false));
         write(QStringLiteral("png"), tassula::testing::SolidPng(Qt::red));
     } catch (const std::exception& error) {
         errors << error.what() << "\n";

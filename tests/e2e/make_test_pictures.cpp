@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
         if (arguments.size() == 3 && arguments[1] == QLatin1String("--scans")) {
             QImage flat(256, 256, QImage::Format_RGB32);
             flat.fill(Qt::darkGreen);
-            tassula::testing::WriteFile(
-                arguments[2], tassula::testing::ScanBomb(flat, (tassula::MaxScans - 10) / 2 + 1, false));
+            tassula::testing::WriteFile(arguments[2],
+                                        tassula::testing::ScanBomb(flat, tassula::MaxScans + 2, false));
             return 0;
         }
         if (arguments.size() == 3 && arguments[1] == QLatin1String("--arithmetic")) {

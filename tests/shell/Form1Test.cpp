@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 #include <QAccessible>
-#include <QBuffer>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -255,10 +254,9 @@ void Form1Test::refusesABadFile() {
     } else if (kind == "wide") {
         Write(name, EncodeJpeg(Noise(MaxPictureSide + 1, 16), {}));
     } else if (kind == "scans") {
-        // One pair of scans more than the limit allows.
         QImage flat(256, 256, QImage::Format_RGB32);
         flat.fill(Qt::darkGreen);
-        Write(name, ScanBomb(flat, (MaxScans - 10) / 2 + 1, false));
+        Write(name, ScanBomb(flat, MaxScans + 2, false));
     } else if (kind == "arithmetic") {
         JpegFlavour arithmetic;
         arithmetic.Arithmetic = true;
@@ -317,17 +315,6 @@ namespace {
 
 // The description of the picture shown before each case's.
 const QString EarlierDescription = QStringLiteral("Aurinkoinen niitty. Jänis syö rauhassa.");
-
-QByteArray DescribedJpeg(const QString& description) {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
-    image.setText(QStringLiteral("Description"), description);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 }  // namespace
 

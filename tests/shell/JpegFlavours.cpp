@@ -127,7 +127,12 @@ QImage Noise(int width, int height) {
     return noise;
 }
 
-QByteArray ScanBomb(const QImage& picture, int extraPairs, bool arithmetic) {
+QByteArray ScanBomb(const QImage& picture, int scans, bool arithmetic) {
+    constexpr int ProgressionScans = 10;
+    if (scans < ProgressionScans || (scans - ProgressionScans) % 2 != 0) {
+        throw std::invalid_argument("a scan bomb has ten scans and pairs more");
+    }
+    const int extraPairs = (scans - ProgressionScans) / 2;
     JpegFlavour flavour;
     flavour.Progressive = true;
     flavour.Arithmetic = arithmetic;
@@ -136,12 +141,12 @@ QByteArray ScanBomb(const QImage& picture, int extraPairs, bool arithmetic) {
     // chroma's detail less its last bit, scan 7 refines that bit. Each pair
     // leaves the coefficients as they were, so a decoder takes it again and
     // again without a warning.
-    const std::vector<Scan> scans = Scans(file);
-    if (scans.size() != 10) {
+    const std::vector<Scan> written = Scans(file);
+    if (written.size() != ProgressionScans) {
         throw std::runtime_error("unexpected scans in a progressive test picture");
     }
-    const Scan first = scans[2];
-    const Scan refinement = scans[7];
+    const Scan first = written[2];
+    const Scan refinement = written[7];
     const QByteArray pair = file.mid(first.Begin, first.End - first.Begin) +
                             file.mid(refinement.Begin, refinement.End - refinement.Begin);
     QByteArray bomb = file.left(file.size() - 2);  // all but the end marker

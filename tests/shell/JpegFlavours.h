@@ -20,11 +20,12 @@ struct JpegFlavour {
 // The picture encoded by libjpeg as the flavour says.
 QByteArray EncodeJpeg(const QImage& picture, const JpegFlavour& flavour);
 
-// The picture, progressive, with a pair of its scans (a first scan of the red
-// chroma's detail and its refinement) coming again extraPairs times: valid
-// to the letter, each scan one more pass over the picture's blocks and data.
-// Huffman or arithmetic coded.
-QByteArray ScanBomb(const QImage& picture, int extraPairs, bool arithmetic);
+// The picture, progressive, in the given number of scans (ten or more, an
+// even number): the ten of libjpeg's simple progression, then a pair of them
+// (a first scan of the red chroma's detail and its refinement) again and
+// again. Valid to the letter, each scan one more pass over the picture's
+// blocks and data. Huffman or arithmetic coded.
+QByteArray ScanBomb(const QImage& picture, int scans, bool arithmetic);
 
 // A picture of random colours, the costliest kind to code.
 QImage Noise(int width, int height);

@@ -8,9 +8,13 @@
 namespace tassula::testing {
 namespace {
 
-QByteArray Encode(const QColor& colour, int width, int height, const char* format) {
+QByteArray Encode(const QColor& colour, int width, int height, const char* format,
+                  const QString& description = {}) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
+    if (!description.isEmpty()) {
+        image.setText(QStringLiteral("Description"), description);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -29,6 +33,10 @@ void PutBigEndian16(QByteArray& bytes, qsizetype at, int value) {
 
 QByteArray SolidJpeg(const QColor& colour, int width, int height) {
     return Encode(colour, width, height, "JPG");
+}
+
+QByteArray DescribedJpeg(const QString& description) {
+    return Encode(Qt::yellow, 40, 30, "JPG", description);
 }
 
 QByteArray SolidPng(const QColor& colour) { return Encode(colour, 32, 24, "PNG"); }

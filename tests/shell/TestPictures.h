@@ -9,6 +9,10 @@ namespace tassula::testing {
 // A small JPEG of one colour.
 QByteArray SolidJpeg(const QColor& colour, int width = 32, int height = 24);
 
+// A small JPEG of one colour that carries the description as Qt's writer
+// puts it, as the build does for our pictures.
+QByteArray DescribedJpeg(const QString& description);
+
 // A small JPEG of one colour that carries the given bytes as a JPEG comment,
 // the first segment after the start of the file.
 QByteArray JpegWithComment(const QByteArray& comment);
