@@ -157,3 +157,19 @@ enter_picture_folder() {
     "$TEST_PICTURES" "$e2e_folder"
     cd "$e2e_folder"
 }
+
+# After the package's purge: fails if it is still installed, or if any file
+# it had installed (the lines of dpkg -L, given) or its pictures' folder is
+# left.
+expect_purged() {
+    local path
+    if dpkg-query -W -f='${Status}' tassula 2>/dev/null | grep -q installed; then
+        fail "the package is still installed"
+    fi
+    while IFS= read -r path; do
+        if [ -f "$path" ] || [ -L "$path" ]; then
+            fail "$path is left after the purge"
+        fi
+    done <<<"$1"
+    [ ! -e /usr/share/tassula ] || fail "/usr/share/tassula is left after the purge"
+}

@@ -9,7 +9,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-[ -x "$prefix/games/tassula" ] || fail "no program in games"
+[ -x "$prefix/games/tassula" ] || fail "no command in games"
+[ -x "$prefix/libexec/tassula/tassula" ] || fail "no program in libexec"
 [ -f "$prefix/share/man/man6/tassula.6" ] || fail "no manual page"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 pictures="$prefix/share/tassula/pictures"
@@ -23,6 +24,9 @@ desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 grep -qx "Path=$pictures" "$desktop" || fail "the desktop entry does not start in the pictures folder"
 grep -qx "Exec=$prefix/games/tassula" "$desktop" || fail "the desktop entry does not start the installed program"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+grep -qxF "cd '$pictures' || exit 1" "$prefix/games/tassula" || fail "the command does not change to the pictures folder"
+grep -qxF "exec '$prefix/libexec/tassula/tassula' \"\$@\"" "$prefix/games/tassula" ||
+    fail "the command does not start the installed program"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "the metainfo does not validate"
 
 for size in 16 24 32 48 64 128 256; do
