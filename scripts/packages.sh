@@ -2,7 +2,7 @@
 build_packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev icoutils
-    fonts-liberation2 qt6-translations-l10n
+    fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -13,8 +13,11 @@ test_packages=(
     clang-tidy cppcheck
 )
 # What scripts/package builds with, and what its tests check and run it with.
-package_packages=(build-essential debhelper dpkg-dev lintian libglib2.0-bin x11-utils file)
+package_packages=(git build-essential debhelper dpkg-dev lintian libglib2.0-bin x11-utils file)
 # What scripts/fuzz builds with: clang and its sanitizer and fuzzer runtimes,
 # and dpkg-source for Debian's libjpeg-turbo sources.
 fuzz_packages=(clang libclang-rt-14-dev dpkg-dev)
+# What the test on a fresh Debian 12 makes its minimal root with and enters
+# it through.
+fresh_debian_packages=(debootstrap slirp4netns iproute2 git)
 bench_packages=(libbenchmark-dev xvfb xdotool time libxcb1-dev procps)

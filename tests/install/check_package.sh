@@ -15,7 +15,7 @@ if grep -E '^[EWIP]: ' "$work/lintian.log"; then
 fi
 
 contents=$(dpkg-deb --contents "$package" | awk '{ print $6 }')
-for file in ./usr/games/tassula ./usr/share/tassula/pictures/0.jpg ./usr/share/tassula/pictures/6õv.jpg \
+for file in ./usr/games/tassula ./usr/libexec/tassula/tassula ./usr/share/tassula/pictures/0.jpg ./usr/share/tassula/pictures/6õv.jpg \
     ./usr/share/applications/fi.tassula.Tassula.desktop ./usr/share/metainfo/fi.tassula.Tassula.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/fi.tassula.Tassula.png \
     ./usr/share/icons/hicolor/scalable/apps/fi.tassula.Tassula.svg \
@@ -25,7 +25,7 @@ done
 [ "$(grep -c '/pictures/.*\.jpg$' <<<"$contents")" -eq 17 ] || fail "the package does not hold 17 pictures"
 
 field() { dpkg-deb --field "$package" "$1"; }
-for needed in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-liberation2 qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-dejavu-core fonts-liberation2 qt6-translations-l10n; do
     grep -q "$needed" <<<"$(field Depends)" || fail "the package does not depend on $needed: $(field Depends)"
 done
 grep -q qt6-wayland <<<"$(field Recommends)" || fail "the package does not recommend qt6-wayland"
@@ -41,5 +41,5 @@ grep -qx "Exec=/usr/games/tassula" "$desktop" || fail "the packaged desktop entr
 desktop-file-validate "$desktop" || fail "the packaged desktop entry does not validate"
 appstreamcli validate --no-net --pedantic "$work/tree/usr/share/metainfo/fi.tassula.Tassula.metainfo.xml" ||
     fail "the packaged metainfo does not validate"
-file "$work/tree/usr/games/tassula" | grep -q ', stripped' || fail "the program is not stripped"
+file "$work/tree/usr/libexec/tassula/tassula" | grep -q ', stripped' || fail "the program is not stripped"
 echo "package $(basename "$package"): lintian clean, complete"
