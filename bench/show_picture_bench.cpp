@@ -46,7 +46,7 @@ void DecodeWithLibjpeg(benchmark::State& state, const std::string& name, QSize a
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),  // NOLINT
                      static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&info, TRUE);
-        tassula::ScaleToCover(info, atLeast);
+        tassula::ScaleToCover(info, {atLeast.width(), atLeast.height()});
         info.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&info);
         // Left uninitialised, as a decoded image's pixels are.

@@ -3,8 +3,6 @@
 // touches memory it does not own. The first byte picks the size the picture
 // is decoded to cover (none, the picture area, or the area on a dense
 // screen), so that every scaling path is fuzzed.
-#include <QByteArray>
-#include <QSize>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,16 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const std::span<const std::uint8_t> bytes(data, size);
-    constexpr std::array<QSize, 3> Areas{QSize(), QSize(488, 376), QSize(976, 752)};
-    const QSize area = Areas[bytes.front() % Areas.size()];
-    const std::span<const std::uint8_t> file = bytes.subspan(1);
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the fuzzer's bytes as Qt takes them
-    const QByteArray content = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
-                                                       static_cast<qsizetype>(file.size()));
-    const tassula::DecodedPicture picture = tassula::DecodeJpeg(content, area);
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(data, size));
+    constexpr std::array<tassula::PixelSize, 3> Areas{{{}, {488, 376}, {976, 752}}};
+    const tassula::PixelSize area = Areas[static_cast<std::size_t>(bytes.front()) % Areas.size()];
+    const tassula::DecodedPicture picture = tassula::DecodeJpeg(bytes.subspan(1), area);
     // Exactly one of a picture and a reason.
-    if (picture.Image.isNull() == picture.Error.isEmpty()) {
+    if ((picture.Pixels == nullptr) == picture.Error.empty() ||
+        (picture.Pixels != nullptr) == picture.Size.IsEmpty()) {
         __builtin_trap();
     }
     return 0;

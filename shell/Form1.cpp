@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "AccessibleRoles.h"
+#include "FailureReport.h"
 #include "FixedTexts.h"
 #include "FixedWindow.h"
 #include "MessageBoxes.h"
@@ -13,6 +14,7 @@
 #include "PictureArea.h"
 #include "PictureFile.h"
 #include "ProgramEnd.h"
+#include "QtPicture.h"
 #include "QtText.h"
 
 namespace tassula {
@@ -75,13 +77,14 @@ void Form1::SetButtonCaption(std::string_view caption) { command1_->setText(ToQS
 void Form1::SetButtonEnabled(bool enabled) { command1_->setEnabled(enabled); }
 
 void Form1::ShowPicture(std::string_view fileName) {
-    const QString name = ToQString(fileName);
-    DecodedPicture picture = ReadPicture(name, image1_->DevicePixelSize());
-    if (picture.Image.isNull()) {
-        end_.Fail(this, QStringLiteral("Kuvaa ei voitu näyttää.\n\nTiedosto: %1\nKansio: %2\nSyy: %3.")
-                            .arg(name, QDir::currentPath(), picture.Error));
+    const QSize area = image1_->DevicePixelSize();
+    DecodedPicture picture = ReadPicture(fileName, {area.width(), area.height()});
+    if (!picture.Decoded()) {
+        const QByteArray folder = QDir::currentPath().toUtf8();
+        end_.Fail(this, ToQString(PictureFailureReport(fileName, folder.toStdString(), picture.Error)));
     }
-    image1_->SetPicture(std::move(picture.Image), picture.Description);
+    const QString description = ToQString(picture.Description);
+    image1_->SetPicture(ToQImage(std::move(picture)), description);
 }
 
 Answer Form1::AskYesNo(std::string_view title, std::string_view prompt) {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FailureReport.h"
 #include "MessageBoxes.h"
+#include "QtText.h"
 
 namespace tassula {
 
@@ -15,7 +17,7 @@ void ProcessEnd::OnFinish() { std::_Exit(EXIT_SUCCESS); }
 void ProcessEnd::OnFail(QWidget* window, const QString& report) {
     std::fprintf(stderr, "tassula: %s\n", report.toLocal8Bit().constData());
     std::fflush(stderr);
-    MakeErrorBox(window, QStringLiteral("Tassula \u2013 virhe"), report)->exec();
+    MakeErrorBox(window, ToQString(FailureReportTitle), report)->exec();
     std::_Exit(EXIT_FAILURE);
 }
 

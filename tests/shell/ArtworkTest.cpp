@@ -3,7 +3,12 @@
 #include <QImageReader>
 #include <QTest>
 
+#include <utility>
+
 #include "JpegDecoder.h"
+#include "QtPicture.h"
+#include "QtText.h"
+#include "TestPictures.h"
 
 namespace tassula::testing {
 
@@ -33,19 +38,22 @@ void ArtworkTest::everyPictureDecodesAtTwiceTheAreaWithItsOwnDescription() {
     for (const QString& name : folder.entryList(QDir::Files)) {
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const DecodedPicture picture = DecodeJpeg(file.readAll());
-        QVERIFY2(!picture.Image.isNull(), qPrintable(name + ": " + picture.Error));
-        QCOMPARE(picture.Image.size(), QSize(976, 752));
+        const QByteArray content = file.readAll();
+        DecodedPicture picture = DecodeJpeg(BytesOf(content));
+        QVERIFY2(picture.Decoded(), qPrintable(name + ": " + ToQString(picture.Error)));
+        const QString description = ToQString(picture.Description);
+        const QImage image = ToQImage(std::move(picture));
+        QCOMPARE(image.size(), QSize(976, 752));
         // All seventeen differ, the three a game never shows included.
         for (const QImage& other : seen) {
-            QVERIFY2(other != picture.Image, qPrintable(name));
+            QVERIFY2(other != image, qPrintable(name));
         }
-        seen.append(picture.Image);
+        seen.append(image);
         // A player who cannot see a picture hears its description instead,
         // and no two pictures may sound alike.
-        QVERIFY2(picture.Description.size() > 20, qPrintable(name + ": " + picture.Description));
-        QVERIFY2(!descriptions.contains(picture.Description), qPrintable(name));
-        descriptions.append(picture.Description);
+        QVERIFY2(description.size() > 20, qPrintable(name + ": " + description));
+        QVERIFY2(!descriptions.contains(description), qPrintable(name));
+        descriptions.append(description);
     }
     QCOMPARE(seen.size(), 17);
 }

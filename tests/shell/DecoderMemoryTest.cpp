@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 #include <QFile>
 #include <QTest>
+#include <string>
 
 #include "JpegDecoder.h"
 #include "TestPictures.h"
@@ -34,10 +35,10 @@ void DecoderMemoryTest::reportsAPictureThatMemoryCannotHold() {
     rlimit tight = previous;
     tight.rlim_cur = static_cast<rlim_t>((kib + 8ULL * 1024) * 1024);
     QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
-    const DecodedPicture picture = DecodeJpeg(file);  // at full size
+    const DecodedPicture picture = DecodeJpeg(BytesOf(file));  // at full size
     QCOMPARE(::setrlimit(RLIMIT_AS, &previous), 0);
-    QVERIFY(picture.Image.isNull());
-    QVERIFY2(picture.Error.contains(QStringLiteral("liian suuri")), qPrintable(picture.Error));
+    QVERIFY(picture.Pixels == nullptr);
+    QVERIFY2(picture.Error.find("liian suuri") != std::string::npos, picture.Error.c_str());
 #endif
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
+#include <cstddef>
+#include <span>
 
 namespace tassula::testing {
 
@@ -24,5 +26,10 @@ QByteArray JpegClaimingSize(int width, int height);
 QByteArray SolidPng(const QColor& colour);
 
 void WriteFile(const QString& path, const QByteArray& content);
+
+// The bytes of a file's content, as the decoder takes them.
+inline std::span<const std::byte> BytesOf(const QByteArray& content) {
+    return std::as_bytes(std::span(content.constData(), static_cast<std::size_t>(content.size())));
+}
 
 }  // namespace tassula::testing

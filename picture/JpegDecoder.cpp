@@ -1,13 +1,19 @@
 #include "JpegDecoder.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
 
 #include <jpeglib.h>
 
 // After jpeglib.h, which it builds on.
 #include <jerror.h>
+
+#include "Description.h"
 
 namespace tassula {
 namespace {
@@ -72,27 +78,34 @@ void OnProgress(j_common_ptr info) {
 // description can hold is saved from the file.
 constexpr unsigned int MaxCommentBytes = MaxDescriptionLength * 4;
 
-QString FirstComment(const jpeg_decompress_struct& info) {
+std::string FirstComment(const jpeg_decompress_struct& info) {
     for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
         if (marker->marker == JPEG_COM) {
             // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes as libjpeg keeps them
-            QString text = QString::fromUtf8(reinterpret_cast<const char*>(marker->data),
-                                             static_cast<qsizetype>(marker->data_length))
-                               .simplified();
-            const QLatin1String qtKey("Description: ");
-            if (text.startsWith(qtKey)) {
-                text.remove(0, qtKey.size());
-            }
-            text.truncate(MaxDescriptionLength);
-            return text;
+            const std::string_view raw(reinterpret_cast<const char*>(marker->data), marker->data_length);
+            return CleanDescription(raw, MaxDescriptionLength);
         }
     }
     return {};
 }
 
+// The pixels' room, or false when memory cannot hold them.
+bool Allocate(DecodedPicture& picture, unsigned int width, unsigned int height) {
+    try {
+        // Uninitialised: libjpeg writes every pixel.
+        picture.Pixels = std::make_unique_for_overwrite<std::uint32_t[]>(
+            std::size_t{width} * height);  // NOLINT(cppcoreguidelines-avoid-c-arrays)
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    picture.Size = {static_cast<int>(width), static_cast<int>(height)};
+    return true;
+}
+
 // Decodes into *picture, which the caller owns so that a jump out of
 // libjpeg leaves it to the caller's destructor.
-Step Decode(const QByteArray& content, QSize atLeast, DecodedPicture* picture, DecodeState& state) {
+Step Decode(std::span<const std::byte> content, PixelSize atLeast, DecodedPicture* picture,
+            DecodeState& state) {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&state.Errors);
     state.Errors.error_exit = OnError;
@@ -100,7 +113,6 @@ Step Decode(const QByteArray& content, QSize atLeast, DecodedPicture* picture, D
     state.Progress.progress_monitor = OnProgress;
     if (setjmp(state.Return) != 0) {  // NOLINT(cert-err52-cpp): see OnError
         jpeg_destroy_decompress(&info);
-        picture->Image = QImage();
         return state.Failure;
     }
     jpeg_create_decompress(&info);
@@ -110,7 +122,7 @@ Step Decode(const QByteArray& content, QSize atLeast, DecodedPicture* picture, D
     info.mem->max_memory_to_use = MaxWorkingMemory;
     jpeg_save_markers(&info, JPEG_COM, MaxCommentBytes);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes as libjpeg takes them
-    const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(content.data());
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(content.size()));
     jpeg_read_header(&info, TRUE);
     if (info.image_width > MaxPictureSide || info.image_height > MaxPictureSide) {
@@ -128,18 +140,18 @@ Step Decode(const QByteArray& content, QSize atLeast, DecodedPicture* picture, D
     }
     picture->Description = FirstComment(info);
     ScaleToCover(info, atLeast);
-    // Qt's RGB32 is 0xffRRGGBB, which in memory on a little-endian machine is
-    // B, G, R, X: libjpeg writes it straight into the image.
-    info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    // A pixel 0xffRRGGBB is, in memory on a little-endian machine, B, G, R,
+    // X: libjpeg writes it straight into the picture.
+    info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&info);
-    picture->Image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                            QImage::Format_RGB32);
-    if (picture->Image.isNull()) {  // its pixels could not be allocated
+    if (!Allocate(*picture, info.output_width, info.output_height)) {
         jpeg_destroy_decompress(&info);
         return Step::OutOfMemory;
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = picture->Image.scanLine(static_cast<int>(info.output_scanline));
+        std::uint32_t* rowPixels = &picture->Pixels[std::size_t{info.output_scanline} * info.output_width];
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libjpeg writes the pixels' bytes
+        auto* row = reinterpret_cast<JSAMPROW>(rowPixels);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -147,47 +159,53 @@ Step Decode(const QByteArray& content, QSize atLeast, DecodedPicture* picture, D
     return Step::Decoded;
 }
 
+// Why a picture was refused, in Finnish, as the player's report says it;
+// detail is libjpeg's own message or the picture's size.
+std::string RefusalReason(Step step, const std::string& detail) {
+    switch (step) {
+        case Step::Decoded:
+            break;
+        case Step::Corrupt:
+            return "sisältö ei ole ehjä JPEG-kuva (" + detail + ")";
+        case Step::TooLarge:
+            return "kuva on liian suuri (" + detail + " pikseliä, enintään " +
+                   std::to_string(MaxPictureSide) + " kummallakin sivulla)";
+        case Step::OutOfMemory:
+            return "kuva on liian suuri: sen purkamiseen ei riitä muisti";
+        case Step::TooManyScans:
+            return "kuvassa on liian monta pyyhkäisyä (yli " + std::to_string(MaxScans) +
+                   "), ja sen purkaminen jumittaisi pelin";
+        case Step::UnsupportedColours:
+            return "kuvan värimallia (CMYK) ei tueta";
+        case Step::UnsupportedCoding:
+            return "kuvan koodaustapaa (aritmeettinen koodaus) ei tueta";
+    }
+    return "tuntematon virhe";
+}
+
 }  // namespace
 
-void ScaleToCover(jpeg_decompress_struct& info, QSize atLeast) {
+void ScaleToCover(jpeg_decompress_struct& info, PixelSize atLeast) {
     constexpr unsigned int Eighths = 8;
     info.scale_denom = Eighths;
-    for (info.scale_num = atLeast.isEmpty() ? Eighths : 1;; ++info.scale_num) {
+    for (info.scale_num = atLeast.IsEmpty() ? Eighths : 1;; ++info.scale_num) {
         jpeg_calc_output_dimensions(&info);
-        const bool covers = static_cast<int>(info.output_width) >= atLeast.width() &&
-                            static_cast<int>(info.output_height) >= atLeast.height();
+        const bool covers = static_cast<int>(info.output_width) >= atLeast.Width &&
+                            static_cast<int>(info.output_height) >= atLeast.Height;
         if (covers || info.scale_num == Eighths) {
             return;
         }
     }
 }
 
-DecodedPicture DecodeJpeg(const QByteArray& content, QSize atLeast) {
+DecodedPicture DecodeJpeg(std::span<const std::byte> content, PixelSize atLeast) {
     DecodedPicture picture;
     DecodeState state{};
-    switch (Decode(content, atLeast, &picture, state)) {
-        case Step::Decoded:
-            return picture;
-        case Step::Corrupt:
-            return Refused(QStringLiteral("sisältö ei ole ehjä JPEG-kuva (%1)")
-                               .arg(QString::fromLocal8Bit(static_cast<const char*>(state.Message))));
-        case Step::TooLarge:
-            return Refused(
-                QStringLiteral("kuva on liian suuri (%1 pikseliä, enintään %2 kummallakin sivulla)")
-                    .arg(QString::fromLatin1(static_cast<const char*>(state.Message)))
-                    .arg(MaxPictureSide));
-        case Step::OutOfMemory:
-            return Refused(QStringLiteral("kuva on liian suuri: sen purkamiseen ei riitä muisti"));
-        case Step::TooManyScans:
-            return Refused(QStringLiteral("kuvassa on liian monta pyyhkäisyä (yli %1), ja sen purkaminen "
-                                          "jumittaisi pelin")
-                               .arg(MaxScans));
-        case Step::UnsupportedColours:
-            return Refused(QStringLiteral("kuvan värimallia (CMYK) ei tueta"));
-        case Step::UnsupportedCoding:
-            return Refused(QStringLiteral("kuvan koodaustapaa (aritmeettinen koodaus) ei tueta"));
+    const Step step = Decode(content, atLeast, &picture, state);
+    if (step != Step::Decoded) {
+        return Refused(RefusalReason(step, static_cast<const char*>(state.Message)));
     }
-    return Refused(QStringLiteral("tuntematon virhe"));
+    return picture;
 }
 
 }  // namespace tassula

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
-#include <QSize>
-#include <QString>
+#include <cstddef>
+#include <span>
+
+#include "DecodedPicture.h"
 
 struct jpeg_decompress_struct;
 
@@ -26,31 +26,23 @@ inline constexpr long MaxWorkingMemory = 64L * 1024 * 1024;
 
 // The longest description kept from a file, in characters: a few sentences
 // are all a player needs, whatever a file brings.
-inline constexpr qsizetype MaxDescriptionLength = 500;
-
-struct DecodedPicture {
-    QImage Image;         // null when decoding failed
-    QString Error;        // why, in Finnish, when it failed
-    QString Description;  // the text alternative the file carries, if any
-};
-
-// A picture that could not be had, and why.
-inline DecodedPicture Refused(const QString& reason) { return {{}, reason, {}}; }
+inline constexpr std::size_t MaxDescriptionLength = 500;
 
 // Decodes a whole JPEG file held in memory. Unlike a lenient decoder, it
 // treats every warning (a truncated or corrupt stream above all) as failure,
 // so a damaged file is reported instead of shown half grey. Within the
 // bounds above, no file takes long: arithmetic coding, which our pictures
-// never use and which decodes several times slower, is refused. A picture larger
-// than needed to cover atLeast is decoded smaller, as libjpeg can do in the
-// same pass, which saves most of the time and memory; an empty atLeast asks
-// for the full size. The description is the file's first JPEG comment, read
-// in the same pass, without the "Description: " that Qt's writer puts
-// before it, as one line of at most MaxDescriptionLength characters.
-DecodedPicture DecodeJpeg(const QByteArray& content, QSize atLeast = {});
+// never use and which decodes several times slower, is refused. A picture
+// larger than needed to cover atLeast is decoded smaller, as libjpeg can do
+// in the same pass, which saves most of the time and memory; an empty
+// atLeast asks for the full size. The description is the file's first JPEG
+// comment, read in the same pass, without the "Description: " that Qt's
+// writer puts before it, as one line of at most MaxDescriptionLength
+// characters.
+DecodedPicture DecodeJpeg(std::span<const std::byte> content, PixelSize atLeast = {});
 
 // Sets the decoder, whose header has been read, to the smallest of libjpeg's
 // scales whose output still covers atLeast, or to the full size.
-void ScaleToCover(jpeg_decompress_struct& info, QSize atLeast);
+void ScaleToCover(jpeg_decompress_struct& info, PixelSize atLeast);
 
 }  // namespace tassula
