@@ -39,8 +39,11 @@ fail() {
 
 start_x_server() {
     # Xvfb picks a display number no other server holds and writes it to fd 3.
+    # Without -noreset it resets whenever its last client leaves, as when a
+    # program ends between two xdotool calls, and a client that connects
+    # during the reset is turned away.
     numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
     started+=($!)
     for _ in $(seq 1 100); do
         [ -s "$numberFile" ] && break

@@ -17,7 +17,8 @@ export DEBIAN_FRONTEND=noninteractive
 
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends git xvfb xdotool procps strace x11-apps >/dev/null
-Xvfb :1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+# No reset when the last client leaves, which would turn away the next one.
+Xvfb :1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
 export DISPLAY=:1
 source "$here/../e2e/lib.sh"
 e2e_pids+=($!)
