@@ -4,6 +4,7 @@
 # accessibility bus on demand) and a display server, all gone when the
 # command ends. Exits with the command's status.
 # Usage: desktop_session.sh [--wayland | --weston-on-x11] COMMAND [ARGUMENT...]
+# E2E_SCREEN, if set, is the X screen's size and depth (1024x768x24).
 #   (default)        an X server, Xvfb
 #   --wayland        a Wayland compositor, headless weston, and no X server
 #   --weston-on-x11  weston inside Xvfb, whose seat xdotool can drive
@@ -43,7 +44,7 @@ start_x_server() {
     # program ends between two xdotool calls, and a client that connects
     # during the reset is turned away.
     numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
     started+=($!)
     for _ in $(seq 1 100); do
         [ -s "$numberFile" ] && break

@@ -1,0 +1,318 @@
+"""Plays Tassula.exe under Wine and checks what a player meets, read from
+the Windows side by the test robot (driver.exe: Win32 and MSAA) and played
+with it and with real keys (xdotool). Runs in a Wine prefix and desktop
+session of its own (in_prefix.sh, desktop_session.sh).
+
+Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ART STATEMENT-TABLE [ARGUMENT...]
+  game YES NO OK   a whole game: every box's title, text and button labels,
+                   the main button's caption and state, and after every
+                   answer the picture's MSAA name; ends by itself, status 0
+  boxes            Escape and the close button leave a question open; Enter,
+                   Escape and the close button each close a notice
+  close-idle       closing the window before the game ends it, status 0,
+                   in a folder with no pictures at all
+  close-pause      closing the window in the first pause ends it, status 0
+  bad KIND TOOL    the first answer's picture is missing, corrupt or
+                   hostile (KIND; TOOL makes a hostile one): the error
+                   report, then status 1
+  dpi WIDTH HEIGHT the main window's client area, in the prefix's density
+  resources        the version resource and the icon's three images
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from a11y_game import Answers, Pictures, WaitCaption, WatchCaption  # noqa: E402
+from atspi_driver import fail, picture_descriptions, run, statement_table  # noqa: E402
+
+StartCaption = "Aloita peli."
+Seconds = 30 * 1000  # the longest wait for a window, in milliseconds
+
+
+class Driver:
+    """The test robot, a Windows console program in the same prefix."""
+
+    def __init__(self, path):
+        self.process = subprocess.Popen(["wine", path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        encoding="utf-8")
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().rstrip("\n")
+        if not answer or answer.startswith("ERR"):
+            fail(f"{command}: {answer or 'the driver ended'}")
+        return answer.split("\t")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.stdin.write("quit\n")
+            self.process.stdin.close()
+            self.process.wait(30)
+
+
+class MainState:
+    def __init__(self, fields):
+        self.caption, enabled, focused, self.picture = fields
+        self.enabled = enabled == "enabled"
+        self.focused = focused == "focused"
+
+
+class Box:
+    def __init__(self, fields):
+        self.title, text, labels = fields[:3]
+        self.text = text.replace("\\n", "\n")
+        self.buttons = labels.split("|")
+        self.main = MainState(fields[3:])
+
+
+def x_windows(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+class Session:
+    def __init__(self, program, driver, folder):
+        self.process = subprocess.Popen(["wine", program], cwd=folder)
+        self.driver = Driver(driver)
+
+    def main(self):
+        fields = self.driver.ask(f"main {Seconds}")
+        title, width, height = fields[:3]
+        # Its X window, for real keys: the only one of the program so far.
+        self.main_window = x_windows("^Tassula$")
+        if len(self.main_window) != 1:
+            fail(f"expected the main window alone, found the X windows {self.main_window}")
+        return title, int(width), int(height), MainState(fields[3:])
+
+    def key(self, name, title="^Tassula$"):
+        """A real key press, through the X server, into the main window (no
+        title) or the open box of that title, given the focus first: with no
+        window manager, a new window need not have it yet."""
+        windows = self.main_window if title is None else \
+            [window for window in x_windows(title) if window not in self.main_window]
+        if len(windows) != 1:
+            fail(f"expected one window titled {title} to type {name} into, found {windows}")
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True, timeout=30)
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def box(self, what, title="Tassula"):
+        box = Box(self.driver.ask(f"box {Seconds}"))
+        if box.title != title:
+            fail(f"{what} is titled {box.title!r}, not {title!r}")
+        return box
+
+    def wait_for_end(self, seconds=30):
+        try:
+            status = self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            fail(f"the program was still running {seconds} s later")
+        self.driver.close()
+        return status
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.driver.close()
+
+
+def start(arguments, folder=None):
+    program, driver, pictures = arguments[:3]
+    return Session(program, driver, folder or pictures)
+
+
+def play_game(arguments, labels):
+    yes, no, ok = labels
+    statements = statement_table(arguments[4])
+    descriptions = picture_descriptions(arguments[3])
+    session = start(arguments)
+    title, _, _, state = session.main()
+    if title != "Tassula" or state.caption != StartCaption or not state.enabled or not state.focused:
+        fail(f"before the game: {title!r}, {state.caption!r}, enabled {state.enabled}, focused {state.focused}")
+    if state.picture:
+        fail(f"before the game the picture area is named {state.picture!r}")
+    session.key("space", None)
+    picture = ""
+    last_notice = 0.0
+    for level in range(1, 5):
+        for number in range(1, 6):
+            text, true = statements[(level, number)]
+            what = f"question {level}.{number}"
+            question = session.box(what)
+            if question.text != text or sorted(question.buttons) != sorted([yes, no]):
+                fail(f"{what} reads {question.text!r} with {question.buttons}")
+            main = question.main
+            if main.caption != WatchCaption or main.enabled or main.picture != picture:
+                fail(f"during {what} the button reads {main.caption!r} (enabled {main.enabled}) and the "
+                     f"picture is named {main.picture!r}, not {picture!r}")
+            answer = Answers[level][number - 1]
+            # Yes by the Enter key, No by a click.
+            if answer == "Yes":
+                session.key("Return")
+            else:
+                session.driver.ask(f"press {no}")
+            right = (answer == "Yes") == true
+            notice = session.box(f"the notice of {level}.{number}")
+            if notice.text != ("Oikein!" if right else "Väärin!") or notice.buttons != [ok]:
+                fail(f"the notice of {level}.{number} reads {notice.text!r} with {notice.buttons}")
+            session.driver.ask(f"press {ok}")
+            last_notice = time.monotonic()
+            session.driver.ask(f"gone {Seconds}")
+            if number < 5:
+                # The new picture's name, once it has been announced.
+                _, name = session.driver.ask(f"renames {Seconds}")
+                picture = descriptions[Pictures[level][number - 1] + ".jpg"]
+                if name != picture:
+                    fail(f"after {what} the picture is named {name!r}, not {picture!r}")
+        # The fifth answer's picture gives way at once to the night of the
+        # interlude, then to the level's picture.
+        picture = descriptions["0.jpg"]
+        session.driver.ask(f"state {Seconds} {WaitCaption}\t{picture}")
+        picture = descriptions[f"{level}.jpg"]
+        session.driver.ask(f"state {Seconds} {WaitCaption}\t{picture}")
+    status = session.wait_for_end()
+    if status != 0:
+        fail(f"the program ended with status {status}")
+    if time.monotonic() - last_notice < 10:
+        fail("the program ended sooner than the two pauses of the last interlude")
+
+
+def boxes(arguments):
+    session = start(arguments)
+    session.main()
+    session.key("space", None)
+    session.box("the first question")
+    for attempt in ("key Escape", "close-box", "escape-box"):
+        if attempt.startswith("key"):
+            session.key("Escape")
+        else:
+            session.driver.ask(attempt)
+        session.driver.ask("open 1000")
+    session.key("Return")
+    session.driver.ask(f"gone {Seconds}")
+    for number, closing in enumerate(("key Escape", "close-box", "key Return"), start=1):
+        if number > 1:
+            session.box(f"question {number}")
+            session.key("Return")
+        session.box(f"notice {number}")
+        if closing.startswith("key"):
+            session.key(closing.split()[1])
+        else:
+            session.driver.ask(closing)
+        session.driver.ask(f"gone {Seconds}")
+    session.box("question 4")
+    session.stop()
+
+
+def close_idle(arguments):
+    with tempfile.TemporaryDirectory() as empty:
+        session = start(arguments, empty)
+        session.main()
+        session.driver.ask("close-main")
+        status = session.wait_for_end()
+    if status != 0:
+        fail(f"closing the idle window ended the program with status {status}")
+
+
+def close_in_pause(arguments):
+    session = start(arguments)
+    session.main()
+    session.key("space", None)
+    for number in range(1, 6):
+        session.box(f"question {number}")
+        session.key("Return")
+        session.box(f"notice {number}")
+        session.key("Return")
+        session.driver.ask(f"gone {Seconds}")
+    session.driver.ask(f"state {Seconds} {WaitCaption}\t*")
+    session.driver.ask("close-main")
+    status = session.wait_for_end()
+    if status != 0:
+        fail(f"closing the window in a pause ended the program with status {status}")
+
+
+def bad_picture(arguments, kind, make_pictures):
+    program, driver, pictures = arguments[:3]
+    with tempfile.TemporaryDirectory() as folder:
+        for name in os.listdir(pictures):
+            shutil.copy(os.path.join(pictures, name), folder)
+        # The first question is true: Yes gives a score of 1 and this picture.
+        target = os.path.join(folder, "5õv.jpg")
+        reason = {"missing": "tiedostoa ei löydy", "corrupt": "sisältö ei ole ehjä JPEG-kuva",
+                  "hostile": "kuvassa on liian monta pyyhkäisyä"}[kind]
+        if kind == "missing":
+            os.remove(target)
+        elif kind == "corrupt":
+            with open(target, "r+b") as file:
+                file.truncate(os.path.getsize(target) // 2)
+        else:
+            subprocess.run([make_pictures, "--scans", target], check=True,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        session = start(arguments, folder)
+        session.main()
+        session.key("space", None)
+        session.box("the first question")
+        session.key("Return")
+        session.box("the first notice")
+        session.key("Return")
+        report = session.box("the error report", "Tassula \u2013 virhe")
+        for part in ("Kuvaa ei voitu näyttää.", "Tiedosto: 5õv.jpg", "Syy: " + reason):
+            if part not in report.text:
+                fail(f"the report lacks {part!r}: {report.text!r}")
+        session.driver.ask("press OK")
+        status = session.wait_for_end()
+    if status != 1:
+        fail(f"after the report the program ended with status {status}, not 1")
+
+
+def dpi(arguments, width, height):
+    session = start(arguments)
+    _, client_width, client_height, _ = session.main()
+    session.stop()
+    if (client_width, client_height) != (int(width), int(height)):
+        fail(f"the client area is {client_width} x {client_height}, not {width} x {height}")
+
+
+def resources(arguments):
+    program = "Z:" + os.path.abspath(arguments[0])
+    driver = Driver(arguments[1])
+    version = driver.ask(f"version {program}")
+    expected = ["1.0.0.0", "0409/04B0", "FileVersion=1.00", "ProductVersion=1.00", "ProductName=Tassula",
+                "FileDescription=Tassula", "Comments=Tassula", "InternalName=Tassula", "LegalTrademarks=Tassula",
+                "OriginalFilename=Tassula.exe"]
+    if version != expected:
+        fail(f"the version resource reads {version}")
+    icons = driver.ask(f"icons {program}")
+    if icons != ["32x32x1", "32x32x4", "16x16x4"]:
+        fail(f"the icon holds {icons}")
+    driver.close()
+
+
+def main():
+    test, arguments = sys.argv[1], sys.argv[2:]
+    if test == "game":
+        play_game(arguments, arguments[5:8])
+    elif test == "boxes":
+        boxes(arguments)
+    elif test == "close-idle":
+        close_idle(arguments)
+    elif test == "close-pause":
+        close_in_pause(arguments)
+    elif test == "bad":
+        bad_picture(arguments, arguments[5], arguments[6])
+    elif test == "dpi":
+        dpi(arguments, *arguments[5:7])
+    elif test == "resources":
+        resources(arguments)
+    else:
+        fail(f"no test {test}")
+
+
+if __name__ == "__main__":
+    sys.exit(run(main))
