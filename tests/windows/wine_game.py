@@ -17,6 +17,10 @@ Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ART STATEMENT-TABLE [ARGUMENT..
                    report, then status 1
   dpi WIDTH HEIGHT the main window's client area, in the prefix's density
   resources        the version resource and the icon's three images
+  msi MSI          the installer, silently: the program and its pictures in
+                   Program Files, the game started from its Start menu entry
+                   plays a question, the entry in Programs and Features;
+                   then removed silently with nothing left
 """
 
 import os
@@ -80,6 +84,7 @@ class Session:
     def __init__(self, program, driver, folder):
         self.process = subprocess.Popen(["wine", program], cwd=folder)
         self.driver = Driver(driver)
+        self.main_window = []
 
     def main(self):
         fields = self.driver.ask(f"main {Seconds}")
@@ -294,6 +299,81 @@ def resources(arguments):
     driver.close()
 
 
+def wine_path(*parts):
+    return os.path.join(os.environ["WINEPREFIX"], "drive_c", *parts)
+
+
+def machine_registry(key):
+    """The values of a key of HKEY_LOCAL_MACHINE as Wine's registry file holds
+    them (non-ASCII letters as \\x escapes), once the prefix is quiet; empty
+    when there is no such key."""
+    subprocess.run(["wineserver", "-w"], check=True, timeout=120)
+    text = open(os.path.join(os.environ["WINEPREFIX"], "system.reg"), encoding="ascii", errors="replace").read()
+    header = "[" + key.replace("\\", "\\\\") + "]"
+    for block in text.split("\n\n"):
+        if block.lstrip().lower().startswith(header.lower()):
+            return block
+    return ""
+
+
+def read_product_code(package):
+    found = subprocess.run(["msiinfo", "export", package, "Property"], capture_output=True, text=True, check=True)
+    return next(line.split("\t")[1].strip("{}") for line in found.stdout.splitlines() if line.startswith("ProductCode"))
+
+
+def msi(arguments, unix_package):
+    _, driver, pictures = arguments[:3]
+    package = "Z:" + os.path.abspath(unix_package)
+    if subprocess.run(["wine", "msiexec", "/i", package, "/qn"]).returncode != 0:
+        fail("the silent install failed")
+    folder = wine_path("Program Files", "Tassula")
+    installed = sorted(os.listdir(folder))
+    expected = sorted(["Tassula.exe"] + os.listdir(pictures))
+    if installed != expected:
+        fail(f"Program Files\\Tassula holds {installed}")
+    # Windows puts a per-machine entry in the common Start menu; Wine 8 puts
+    # it in the user's.
+    menus = [("ProgramData",), ("users", os.environ.get("USER", "root"), "AppData", "Roaming")]
+    entries = [wine_path(*menu, "Microsoft", "Windows", "Start Menu", "Programs", "Tassula.lnk") for menu in menus]
+    entry = next((entry for entry in entries if os.path.isfile(entry)), None)
+    if entry is None:
+        fail("no Start menu entry")
+    # Programs and Features: the product's entry and its icon, as Wine keeps
+    # them in the machine's registry file once its server has written it.
+    product = "{" + read_product_code(unix_package) + "}"
+    entry_values = machine_registry("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product)
+    for value in ('"DisplayName"="Tassula"', '"Publisher"="Tassulan kehitt\\xe4j\\xe4t"', '"DisplayVersion"="1.0.0.0"'):
+        if value not in entry_values:
+            fail(f"Programs and Features lacks {value}: {entry_values}")
+    if f"Installer\\\\{product}\\\\tassula.ico" not in open(os.path.join(os.environ["WINEPREFIX"], "system.reg"),
+                                                             encoding="ascii", errors="replace").read():
+        fail("Programs and Features has no icon for Tassula")
+
+    # From the Start menu, as a player starts it: the entry's folder is where
+    # the game finds its pictures.
+    subprocess.run(["wine", "start", "/unix", entry], check=True)
+    session = Session.__new__(Session)
+    session.process = None
+    session.driver = Driver(driver)
+    session.main()
+    session.key("space", None)
+    session.box("the first question")
+    session.key("Return")
+    session.box("the first notice")
+    session.key("Return")
+    session.box("the second question")
+    session.driver.close()
+    # The game, which no one started here, ends with the prefix's programs.
+    subprocess.run(["wineserver", "-k"], check=True, timeout=60)
+
+    if subprocess.run(["wine", "msiexec", "/x", package, "/qn"]).returncode != 0:
+        fail("the silent removal failed")
+    left = [path for path in (folder, entry) if os.path.exists(path)]
+    uninstall_entry = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product
+    if left or machine_registry("Software\\Tassula") or machine_registry(uninstall_entry):
+        fail(f"the removal left {left or 'registry keys'}")
+
+
 def main():
     test, arguments = sys.argv[1], sys.argv[2:]
     if test == "game":
@@ -310,6 +390,8 @@ def main():
         dpi(arguments, *arguments[5:7])
     elif test == "resources":
         resources(arguments)
+    elif test == "msi":
+        msi(arguments, arguments[5])
     else:
         fail(f"no test {test}")
 
