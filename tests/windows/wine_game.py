@@ -81,8 +81,11 @@ def x_windows(title):
 
 
 class Session:
+    """A run of the program (started here, unless program is None) and the
+    robot that reads it."""
+
     def __init__(self, program, driver, folder):
-        self.process = subprocess.Popen(["wine", program], cwd=folder)
+        self.process = subprocess.Popen(["wine", program], cwd=folder) if program else None
         self.driver = Driver(driver)
         self.main_window = []
 
@@ -111,6 +114,16 @@ class Session:
         if box.title != title:
             fail(f"{what} is titled {box.title!r}, not {title!r}")
         return box
+
+    def answer_first_question(self):
+        """Starts the game with Space and answers Yes to the first question
+        and OK to its notice, with Enter."""
+        self.main()
+        self.key("space", None)
+        self.box("the first question")
+        self.key("Return")
+        self.box("the first notice")
+        self.key("Return")
 
     def wait_for_end(self, seconds=30):
         try:
@@ -260,12 +273,7 @@ def bad_picture(arguments, kind, make_pictures):
             subprocess.run([make_pictures, "--scans", target], check=True,
                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         session = start(arguments, folder)
-        session.main()
-        session.key("space", None)
-        session.box("the first question")
-        session.key("Return")
-        session.box("the first notice")
-        session.key("Return")
+        session.answer_first_question()
         report = session.box("the error report", "Tassula \u2013 virhe")
         for part in ("Kuvaa ei voitu näyttää.", "Tiedosto: 5õv.jpg", "Syy: " + reason):
             if part not in report.text:
@@ -352,15 +360,8 @@ def msi(arguments, unix_package):
     # From the Start menu, as a player starts it: the entry's folder is where
     # the game finds its pictures.
     subprocess.run(["wine", "start", "/unix", entry], check=True)
-    session = Session.__new__(Session)
-    session.process = None
-    session.driver = Driver(driver)
-    session.main()
-    session.key("space", None)
-    session.box("the first question")
-    session.key("Return")
-    session.box("the first notice")
-    session.key("Return")
+    session = Session(None, driver, None)
+    session.answer_first_question()
     session.box("the second question")
     session.driver.close()
     # The game, which no one started here, ends with the prefix's programs.
