@@ -15,7 +15,7 @@ test_packages=(
 # What Tassula.exe is cross-built, packaged and tested with.
 windows_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools nasm googletest
-    wine wine64 fonts-wine msitools wixl zip
+    wine wine64 fonts-wine msitools wixl faketime python3
 )
 # What scripts/package builds with, and what its tests check and run it with.
 package_packages=(git build-essential debhelper dpkg-dev lintian libglib2.0-bin x11-utils file)

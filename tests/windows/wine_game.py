@@ -17,6 +17,8 @@ Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ART STATEMENT-TABLE [ARGUMENT..
                    report, then status 1
   dpi WIDTH HEIGHT the main window's client area, in the prefix's density
   resources        the version resource and the icon's three images
+  zip ZIP          the portable zip, unpacked anywhere: the game in it plays
+                   a question with the pictures beside it
   msi MSI          the installer, silently: the program and its pictures in
                    Program Files, the game started from its Start menu entry
                    plays a question, the entry in Programs and Features;
@@ -29,6 +31,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from a11y_game import Answers, Pictures, WaitCaption, WatchCaption  # noqa: E402
@@ -375,6 +378,20 @@ def msi(arguments, unix_package):
         fail(f"the removal left {left or 'registry keys'}")
 
 
+def portable_zip(arguments, package):
+    _, driver, pictures = arguments[:3]
+    with tempfile.TemporaryDirectory() as stick:
+        with zipfile.ZipFile(package) as archive:
+            archive.extractall(stick)
+        folder = os.path.join(stick, "Tassula")
+        if sorted(os.listdir(folder)) != sorted(["Tassula.exe"] + os.listdir(pictures)):
+            fail(f"the zip holds {sorted(os.listdir(folder))}")
+        session = Session(os.path.join(folder, "Tassula.exe"), driver, folder)
+        session.answer_first_question()
+        session.box("the second question")
+        session.stop()
+
+
 def main():
     test, arguments = sys.argv[1], sys.argv[2:]
     if test == "game":
@@ -391,6 +408,8 @@ def main():
         dpi(arguments, *arguments[5:7])
     elif test == "resources":
         resources(arguments)
+    elif test == "zip":
+        portable_zip(arguments, arguments[5])
     elif test == "msi":
         msi(arguments, arguments[5])
     else:
