@@ -52,7 +52,7 @@ std::vector<std::pair<QString, QByteArray>> HostileCorpus() {
     JpegFlavour costliestProgressive = costliest;
     costliestProgressive.Progressive = true;
     const QByteArray header = tassula::testing::EncodeJpeg(flat, {}).left(600);
-    constexpr auto cap = static_cast<qsizetype>(tassula::MaxFileBytes);
+    constexpr auto SizeCap = static_cast<qsizetype>(tassula::MaxFileBytes);
     return {
         {QStringLiteral("scan bomb, just over the limit"),
          tassula::testing::ScanBomb(flat, tassula::MaxScans + 2, false)},
@@ -64,8 +64,8 @@ std::vector<std::pair<QString, QByteArray>> HostileCorpus() {
          tassula::testing::EncodeJpeg(noise, costliestProgressive)},
         {QStringLiteral("a pixel over the side limit"),
          tassula::testing::EncodeJpeg(noise.copy(0, 0, side, 8).scaled(side + 1, 8), {})},
-        {QStringLiteral("garbage at the size cap"), Garbage(cap)},
-        {QStringLiteral("a JPEG header, then garbage to the cap"), header + Garbage(cap - header.size())},
+        {QStringLiteral("garbage at the size cap"), Garbage(SizeCap)},
+        {QStringLiteral("a JPEG header, then garbage to the cap"), header + Garbage(SizeCap - header.size())},
     };
 }
 

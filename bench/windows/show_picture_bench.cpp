@@ -20,6 +20,7 @@
 
 #include "Form1.h"
 #include "JpegDecoder.h"
+#include "WideText.h"
 
 namespace {
 
@@ -63,15 +64,6 @@ void DecodeWithLibjpeg(const std::wstring& name, tassula::PixelSize area) {
     jpeg_destroy_decompress(&info);
 }
 
-std::string Narrow(const std::wstring& text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
-                        nullptr, nullptr);
-    return narrow;
-}
-
 double CpuMs() {
     FILETIME created{};
     FILETIME ended{};
@@ -100,7 +92,7 @@ int main() {
     FindClose(search);
     std::sort(names.begin(), names.end());
     for (const std::wstring& name : names) {
-        const std::string utf8 = Narrow(name);
+        const std::string utf8 = tassula::Narrow(name);
         // Taken in turns, so that the machine's other work weighs on both.
         std::vector<double> shown;
         std::vector<double> decoded;
