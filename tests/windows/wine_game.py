@@ -7,8 +7,9 @@ Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ART STATEMENT-TABLE [ARGUMENT..
   game YES NO OK   a whole game: every box's title, text and button labels,
                    the main button's caption and state, and after every
                    answer the picture's MSAA name; ends by itself, status 0
-  boxes            Escape and the close button leave a question open; Enter,
-                   Escape and the close button each close a notice
+  boxes            Escape, Alt+F4, the close button and a cancel command
+                   leave a question open; Enter, Escape and the close
+                   button each close a notice
   close-idle       closing the window before the game ends it, status 0,
                    in a folder with no pictures at all
   close-pause      closing the window in the first pause ends it, status 0
@@ -209,9 +210,9 @@ def boxes(arguments):
     session.main()
     session.key("space", None)
     session.box("the first question")
-    for attempt in ("key Escape", "close-box", "escape-box"):
+    for attempt in ("key Escape", "key alt+F4", "close-box", "escape-box"):
         if attempt.startswith("key"):
-            session.key("Escape")
+            session.key(attempt.split()[1])
         else:
             session.driver.ask(attempt)
         session.driver.ask("open 1000")
