@@ -9,6 +9,8 @@ test_packages=(
     xvfb xdotool strace time procps libxcb1-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 locales
     weston qt6-wayland
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 openbox
+    libglib2.0-bin dconf-gsettings-backend dconf-service gsettings-desktop-schemas
     desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
     clang-tidy cppcheck
 )

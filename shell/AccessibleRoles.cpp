@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "Announcer.h"
 #include "Form1.h"
 #include "PictureArea.h"
 
@@ -26,6 +27,9 @@ public:
 QAccessibleInterface* Accessible(const QString& className, QObject* object) {
     if (className == QLatin1String(PictureArea::staticMetaObject.className())) {
         return new AccessiblePicture(qobject_cast<PictureArea*>(object));
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Notification);
     }
     if (className == QLatin1String(Form1::staticMetaObject.className())) {
         return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Window);

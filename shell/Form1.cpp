@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "AccessibleRoles.h"
+#include "Announcer.h"
 #include "FailureReport.h"
 #include "FixedTexts.h"
 #include "FixedWindow.h"
@@ -39,7 +40,11 @@ QFont ButtonFont() {
 
 }  // namespace
 
-Form1::Form1(ProgramEnd& end) : end_(end), command1_(new QPushButton(this)), image1_(new PictureArea(this)) {
+Form1::Form1(ProgramEnd& end)
+    : end_(end),
+      command1_(new QPushButton(this)),
+      image1_(new PictureArea(this)),
+      announcer_(new Announcer(this)) {
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(GameTitle));
@@ -72,7 +77,13 @@ void Form1::StartGame() {
     game_->Run();
 }
 
-void Form1::SetButtonCaption(std::string_view caption) { command1_->setText(ToQString(caption)); }
+void Form1::SetButtonCaption(std::string_view caption) {
+    const QString text = ToQString(caption);
+    if (text != command1_->text()) {
+        command1_->setText(text);
+        announcer_->AnnounceCaption(text);
+    }
+}
 
 void Form1::SetButtonEnabled(bool enabled) { command1_->setEnabled(enabled); }
 
@@ -85,16 +96,16 @@ void Form1::ShowPicture(std::string_view fileName) {
     }
     const QString description = ToQString(picture.Description);
     image1_->SetPicture(ToQImage(std::move(picture)), description);
+    announcer_->AnnouncePicture(description);
 }
 
 Answer Form1::AskYesNo(std::string_view title, std::string_view prompt) {
-    // A screen reader reads out a box that opens but not an image whose name
-    // changed, so the box carries the picture's description too; no sighted
-    // player sees it.
-    return tassula::AskYesNo(this, ToQString(title), ToQString(prompt), image1_->accessibleName());
+    announcer_->Flush();
+    return tassula::AskYesNo(this, ToQString(title), ToQString(prompt));
 }
 
 void Form1::ShowNotice(std::string_view title, std::string_view text) {
+    announcer_->Flush();
     tassula::ShowNotice(this, ToQString(title), ToQString(text));
 }
 

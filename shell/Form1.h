@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace tassula {
 
+class Announcer;
 class PictureArea;
 class ProgramEnd;
 
@@ -41,6 +42,7 @@ private:
     ProgramEnd& end_;
     QPushButton* command1_;
     PictureArea* image1_;
+    Announcer* announcer_;
     std::optional<QuizGame> game_;
 };
 

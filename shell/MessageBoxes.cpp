@@ -51,11 +51,9 @@ void SetUpBox(QMessageBox& box, const QString& title, const QString& text) {
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& title, const QString& prompt,
-                                             const QString& accessibleDescription) {
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& title, const QString& prompt) {
     auto box = std::make_unique<QuestionBox>(parent);
     SetUpBox(*box, title, prompt);
-    box->setAccessibleDescription(accessibleDescription);
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     return box;
@@ -76,9 +74,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& title,
     return box;
 }
 
-Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt,
-                const QString& accessibleDescription) {
-    const auto box = MakeQuestionBox(parent, title, prompt, accessibleDescription);
+Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt) {
+    const auto box = MakeQuestionBox(parent, title, prompt);
     // Only the two buttons close the box, but should anything else end its
     // loop the question is simply asked again.
     for (;;) {

@@ -193,7 +193,6 @@ class Box:
     def __init__(self, window):
         self.window = window
         self.title = window.get_name()
-        self.description = window.get_description()
         texts = [label.get_name() for label in find(window, has_role(Atspi.Role.LABEL)) if label.get_name()]
         if len(texts) != 1:
             fail(f"a box shows {len(texts)} texts, not one: {texts}")

@@ -1,11 +1,14 @@
 #include <sys/stat.h>
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "Announcer.h"
 #include "Form1.h"
 #include "JpegDecoder.h"
 #include "JpegFlavours.h"
@@ -39,6 +42,7 @@ private slots:
     void showsEveryKindOfJpegWithinTheBounds();
     void describesEachPictureToAssistiveTechnology_data();
     void describesEachPictureToAssistiveTechnology();
+    void announcesWhatReachesTheScreenBeforeTheNextBox();
 
 private:
     void Write(const QString& name, const QByteArray& content) {
@@ -345,6 +349,63 @@ void Form1Test::describesEachPictureToAssistiveTechnology() {
     QVERIFY(!form_->Image1()->Picture().isNull());
     QCOMPARE(image->text(QAccessible::Name), name);
     QCOMPARE(image->imageInterface()->imageDescription(), name);
+}
+
+namespace {
+
+// The texts of a notification, each time it appears, as a screen reader
+// hears of them.
+class Appearances final : public QObject {
+public:
+    explicit Appearances(QWidget& widget) { widget.installEventFilter(this); }
+    QStringList Texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(watched);
+            Texts << (object->role() == QAccessible::Notification ? object->text(QAccessible::Name)
+                                                                  : QStringLiteral("not a notification"));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void Form1Test::announcesWhatReachesTheScreenBeforeTheNextBox() {
+    Write(QStringLiteral("1vv.jpg"), DescribedJpeg(QStringLiteral("Harmaa päivä.")));
+    Write(QStringLiteral("0.jpg"), DescribedJpeg(QStringLiteral("Yö.")));
+    Write(QStringLiteral("1.jpg"), DescribedJpeg(QStringLiteral("Kevät.")));
+    auto* announcer = form_->findChild<Announcer*>();
+    QVERIFY(announcer != nullptr);
+    Appearances appearances(*announcer);
+
+    // One step: a picture that the next one replaces at once never reaches
+    // the screen; the caption comes after the picture, in the same words.
+    form_->ShowPicture("1vv.jpg");
+    form_->ShowPicture("0.jpg");
+    form_->SetButtonCaption("Hetkinen\u2026");
+    QVERIFY(appearances.Texts.isEmpty());
+    QCoreApplication::processEvents();
+    // A caption that does not change is no news; a picture shown again is.
+    form_->SetButtonCaption("Hetkinen\u2026");
+    form_->ShowPicture("0.jpg");
+    QCoreApplication::processEvents();
+    // A box that opens next comes after the news, even with the event loop
+    // turning first to what was waiting before it.
+    QTimer::singleShot(0, [&appearances] {
+        appearances.Texts << QStringLiteral("a box");
+        QApplication::activeModalWidget()->close();
+    });
+    form_->ShowPicture("1.jpg");
+    form_->ShowNotice("Tassula", "Oikein!");
+
+    QCOMPARE(appearances.Texts, QStringList({QStringLiteral("Yö. Hetkinen\u2026"), QStringLiteral("Yö."),
+                                             QStringLiteral("Kevät."), QStringLiteral("a box")}));
+    // Unseen: it takes no room on the window.
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(announcer->size(), QSize(0, 0));
 }
 
 }  // namespace tassula::testing

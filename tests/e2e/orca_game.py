@@ -1,0 +1,269 @@
+"""Plays a whole game with the keyboard while Debian's screen reader, Orca,
+speaks it through speech-dispatcher and espeak-ng, and checks what it said:
+every statement and notice, the description of every picture that reaches
+the screen after the answer that brought it and before the next statement,
+the button's captions each once as they change, and the last picture before
+the program ends.
+
+Orca is turned on as a desktop turns it on: the desktop's settings say that
+a screen reader runs, and the screen reader starts. It runs in this
+desktop_session.sh session with a home folder of the test's own, a window
+manager (openbox), and speech-dispatcher, whose audio goes to libao's null
+driver. Orca's debug log, the record of everything it sends to speech, comes
+through a terminal, so that Orca writes it line by line and the test can wait
+on it rather than on the clock.
+
+Usage: orca_game.py PROGRAM PICTURES ART STATEMENT-TABLE
+Run under fi_FI.UTF-8: the buttons' names and Orca's own words are Finnish.
+"""
+
+import os
+import pty
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+from a11y_game import Answers, Pictures, WaitCaption, WatchCaption
+from atspi_driver import fail, picture_descriptions, run, statement_table
+
+StartCaption = "Aloita peli."
+Right, Wrong = "Oikein!", "Väärin!"
+# What Orca says as a button takes the focus.
+Yes, No, Ok, Start = "Kyllä painike.", "Ei painike.", "OK painike.", "Aloita peli. painike."
+
+
+class SpeechLog:
+    """Orca's debug log as it is written: the text of every SPEECH OUTPUT
+    line. A thread reads the terminal that Orca
+    writes to and keeps the whole log in a file for a failure's report."""
+
+    Line = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
+
+    def __init__(self, record):
+        self.master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.path = os.ttyname(slave)
+        self.slave = slave
+        self.said = []
+        self.synthesised = 0  # utterances handed to speech-dispatcher
+        self.changed = threading.Condition()
+        self.record = open(record, "w", encoding="utf-8")
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            with self.changed:
+                for raw in lines:
+                    line = raw.decode("utf-8", "replace").rstrip("\r")
+                    self.record.write(line + "\n")
+                    if match := self.Line.search(line):
+                        self.said.append(match.group(1))
+                    elif " - SPEECH DISPATCHER: Speaking " in line:
+                        self.synthesised += 1
+                self.record.flush()
+                self.changed.notify_all()
+
+    def wait_for(self, what, text, start, program, seconds=30):
+        """Waits until Orca says something containing text, at or after the
+        start-th thing said; returns the index of what said it."""
+        until = time.monotonic() + seconds
+        with self.changed:
+            while True:
+                for index in range(start, len(self.said)):
+                    if text in self.said[index]:
+                        return index
+                if program is not None and program.poll() is not None:
+                    fail(f"the program ended with status {program.returncode} while Orca had not yet said {what}")
+                left = until - time.monotonic()
+                if left <= 0:
+                    fail(f"timed out after {seconds} s: Orca did not say {what}")
+                self.changed.wait(min(left, 0.5))
+
+    def close(self):
+        """Reads the rest, once Orca has ended."""
+        os.close(self.slave)
+        self.reader.join(10)
+        self.record.close()
+
+
+class Session:
+    """Speech-dispatcher, a window manager and Orca, started in that order in
+    a home folder of their own, and stopped by their process ids."""
+
+    def __init__(self, home):
+        self.home = home
+        self.processes = []
+        os.environ.update(HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
+                          XDG_CACHE_HOME=f"{home}/.cache")
+        self.log = SpeechLog(f"{home}/orca.log")
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, **options)
+        self.processes.append(process)
+        return process
+
+    def start_speech(self):
+        config = f"{self.home}/.config/speech-dispatcher"
+        shutil.copytree("/etc/speech-dispatcher", config)
+        with open(f"{config}/speechd.conf", "a", encoding="utf-8") as conf:
+            conf.write('AudioOutputMethod "libao"\nDefaultModule espeak-ng\n')
+        with open(f"{self.home}/.libao", "w", encoding="utf-8") as libao:
+            libao.write("default_driver=null\n")
+        socket = f"{os.environ['XDG_RUNTIME_DIR']}/speech-dispatcher/speechd.sock"
+        os.makedirs(os.path.dirname(socket), exist_ok=True)
+        self.speech_logs = f"{self.home}/speech-dispatcher"
+        os.makedirs(self.speech_logs)
+        server = self.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                             "--communication-method", "unix_socket", "--socket-path", socket,
+                             "--log-dir", self.speech_logs, "--log-level", "4"])
+        self.wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket), server)
+
+    def start_desktop(self):
+        self.start(["openbox", "--sm-disable"])
+        for schema, key in [("org.gnome.desktop.interface", "toolkit-accessibility"),
+                            ("org.gnome.desktop.a11y.applications", "screen-reader-enabled")]:
+            subprocess.run(["gsettings", "set", schema, key, "true"], check=True)
+        orca = self.start(["orca", "--replace", f"--debug-file={self.log.path}"])
+        # Orca says that it is on.
+        self.log.wait_for("anything", "", 0, orca)
+
+    @staticmethod
+    def wait_until(what, condition, process, seconds=30):
+        until = time.monotonic() + seconds
+        while not condition():
+            if process.poll() is not None or time.monotonic() > until:
+                fail(f"no {what}")
+            time.sleep(0.05)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+class Game:
+    def __init__(self, log, statements, descriptions):
+        self.log = log
+        self.statements = statements
+        self.descriptions = descriptions
+        self.program = None
+
+    def said(self, what, text, start, seconds=30):
+        return self.log.wait_for(what, text, start, self.program, seconds)
+
+    def expected(self):
+        """What Orca must say of the game, in order."""
+        said = [WatchCaption]
+        for level in range(1, 5):
+            if level > 1:
+                said.append(WatchCaption)
+            for number in range(1, 6):
+                text, key_is_true = self.statements[(level, number)]
+                said += [text, Right if (Answers[level][number - 1] == "Yes") == key_is_true else Wrong]
+                # The fifth answer's picture gives way to the night at once.
+                if number < 5:
+                    said.append(self.descriptions[Pictures[level][number - 1] + ".jpg"])
+            said += [self.descriptions["0.jpg"], WaitCaption, self.descriptions[f"{level}.jpg"]]
+        return said
+
+    def play(self, command, folder):
+        self.program = subprocess.Popen(command, cwd=folder)
+        start = self.said("the start button", Start, 0)
+        key("Return")
+        for level in range(1, 5):
+            for number in range(1, 6):
+                text, _ = self.statements[(level, number)]
+                # A box is read before its default button takes the focus.
+                start = self.said(f"statement {level}.{number}", text, start)
+                start = self.said(f"Yes in question {level}.{number}", Yes, start)
+                if Answers[level][number - 1] == "No":
+                    key("Tab")
+                    start = self.said(f"No in question {level}.{number}", No, start)
+                key("Return")
+                start = self.said(f"OK in the notice of {level}.{number}", Ok, start)
+                key("Return")
+        # The program shows the last picture for five seconds; Orca must
+        # say it while the program still runs.
+        self.said("the last picture", self.descriptions["4.jpg"], start)
+        try:
+            status = self.program.wait(30)
+        except subprocess.TimeoutExpired:
+            fail("the program was still running 30 s after the last picture was said")
+        if status != 0:
+            fail(f"the program ended with status {status}")
+
+    def check_transcript(self):
+        """Everything Orca said that is the game's own text, in order, must
+        be what the game put on screen, each once."""
+        known = sorted({*self.expected(), StartCaption}, key=len, reverse=True)
+        heard = []
+        for text in self.log.said:
+            found = []
+            for item in known:
+                position = text.find(item)
+                while position >= 0:
+                    if not any(begin <= position < end for begin, end, _ in found):
+                        found.append((position, position + len(item), item))
+                    position = text.find(item, position + 1)
+            heard += [item for _, _, item in sorted(found)]
+        heard = heard[heard.index(WatchCaption):] if WatchCaption in heard else heard
+        if self.log.synthesised != len(self.log.said):
+            fail(f"Orca handed {self.log.synthesised} of its {len(self.log.said)} utterances to speech-dispatcher")
+        expected = self.expected()
+        for index, (got, wanted) in enumerate(zip(heard, expected)):
+            if got != wanted:
+                fail(f"Orca's {index + 1}. game text was {got!r}, not {wanted!r}; before it: {heard[max(0, index - 3):index]}")
+        if len(heard) != len(expected):
+            fail(f"Orca said {len(heard)} of the game's texts, not {len(expected)}: {heard[len(expected):]}")
+
+
+def main():
+    program, pictures, art, table = sys.argv[1:5]
+    with tempfile.TemporaryDirectory() as home:
+        session = Session(home)
+        game = Game(session.log, statement_table(table), picture_descriptions(art))
+        try:
+            session.start_speech()
+            session.start_desktop()
+            game.play([program], pictures)
+            session.stop()
+            session.log.close()
+            game.check_transcript()
+            print(f"Orca said the game's {len(game.expected())} texts in order, each once")
+        except BaseException:
+            kept = shutil.copy(f"{home}/orca.log", os.path.abspath("orca_game.log"))
+            print(f"Orca's log is kept in {kept}", file=sys.stderr)
+            raise
+        finally:
+            if game.program is not None and game.program.poll() is None:
+                game.program.kill()
+                game.program.wait()
+            session.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(run(main))
