@@ -12,7 +12,7 @@ test_packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 openbox
     libglib2.0-bin dconf-gsettings-backend dconf-service gsettings-desktop-schemas
     desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
-    clang-tidy cppcheck
+    clang-tidy cppcheck gdb
 )
 # What Tassula.exe is cross-built, packaged and tested with.
 windows_packages=(

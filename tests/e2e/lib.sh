@@ -156,6 +156,25 @@ enter_picture_folder() {
     e2e_keep=${E2E_KEEP:-}
     "$TEST_PICTURES" "$e2e_folder"
     cd "$e2e_folder"
+    # A program that crashes leaves its core here, where the kernel's usual
+    # pattern puts it, for crash_report.
+    ulimit -c unlimited
+}
+
+# How the program (its path, then its process id) ended, once it has: its
+# status, and after a crash the stack of every thread from its core, when the
+# kernel wrote one into the picture folder.
+crash_report() {
+    local status=0 core
+    wait "$2" || status=$?
+    echo "status $status"
+    [ $status -gt 128 ] || return 0
+    core=$(find . -maxdepth 1 -name 'core*' -print -quit)
+    if [ -n "$core" ] && command -v gdb >/dev/null; then
+        gdb -q -batch -ex 'thread apply all bt 30' "$1" "$core" 2>&1 | grep -E '^(Thread|#)' | head -n 150
+    else
+        echo "no core file (the kernel's core pattern: $(cat /proc/sys/kernel/core_pattern))"
+    fi
 }
 
 # After the package's purge: fails if it is still installed, or if any file

@@ -21,7 +21,11 @@ wait_until() {
     shift
     for polls in $(seq 1 600); do
         "$@" && return 0
-        kill -0 "$program" 2>/dev/null || fail "the program ended while waiting for $what: $(grep -i 'error' "$log" | tail -n 2)"
+        kill -0 "$program" 2>/dev/null ||
+            fail "the program ended while waiting for $what: $(grep -i 'error' "$log" | tail -n 2)
+$(crash_report "$TASSULA" "$program")
+the protocol log's end:
+$(tail -n 40 "$log")"
         sleep 0.05
     done
     fail "timed out waiting for $what"
