@@ -23,7 +23,10 @@ NotificationWord = "ilmoitus"
 
 def spoken_seconds(text, folder):
     path = os.path.join(folder, "speech.wav")
-    subprocess.run(["espeak-ng", "-v", "fi", "-s", str(NormalRate), "-w", path, text], check=True)
+    # espeak-ng opens a sound server's client even to write a file, which
+    # keeps its state in the home and runtime folders: here, the test's own.
+    private = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=folder, XDG_RUNTIME_DIR=folder)
+    subprocess.run(["espeak-ng", "-v", "fi", "-s", str(NormalRate), "-w", path, text], check=True, env=private)
     with wave.open(path) as sound:
         return sound.getnframes() / sound.getframerate()
 

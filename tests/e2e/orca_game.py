@@ -30,6 +30,7 @@ import tty
 
 from a11y_game import Answers, Pictures, WaitCaption, WatchCaption
 from atspi_driver import fail, picture_descriptions, run, statement_table
+from gi.repository import Gio, GLib
 
 StartCaption = "Aloita peli."
 Right, Wrong = "Oikein!", "Väärin!"
@@ -108,8 +109,15 @@ class Session:
     def __init__(self, home):
         self.home = home
         self.processes = []
-        os.environ.update(HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
-                          XDG_CACHE_HOME=f"{home}/.cache")
+        folders = dict(HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
+                       XDG_CACHE_HOME=f"{home}/.cache")
+        os.environ.update(folders)
+        # And for the services the bus starts (the settings store, the
+        # accessibility bus), lest they write to the real home folder.
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                      "UpdateActivationEnvironment", GLib.Variant("(a{ss})", (folders,)), None,
+                      Gio.DBusCallFlags.NONE, 10000, None)
         self.log = SpeechLog(f"{home}/orca.log")
 
     def start(self, command, **options):
