@@ -2,7 +2,8 @@
 a screen reader user hears: every box's title, text and button labels (in the
 language of the locale), the description of every picture the rules choose,
 announced as it comes, the button's caption at every level and interlude,
-and that the button stays disabled. The program must then end by itself,
+and that the button stays disabled. The news of each step (a new picture, a
+new caption) must also appear as one notification before the next box. The program must then end by itself,
 with status 0, no sooner than ten seconds after the last notice.
 
 On Wayland (--wayland), it also reads the program's protocol log: the main
@@ -18,8 +19,8 @@ import sys
 import tempfile
 import time
 
-from atspi_driver import (Atspi, Box, Enabled, Program, Renamed, Shown, children, fail, picture_descriptions,
-                          run, statement_table)
+from atspi_driver import (Announced, Atspi, Box, Enabled, Program, Renamed, Shown, children, fail,
+                          picture_descriptions, run, statement_table)
 
 WatchCaption = "Katso kuvaa, tapahtuuko jotain?"
 WaitCaption = "Hetkinen\u2026"
@@ -57,13 +58,14 @@ class Game:
 
     def next_said(self, what):
         """The next thing the program said that a player hears: a window
-        that opened, the button's new caption or the picture's new name.
+        that opened, the button's new caption, the picture's new name, or a
+        notification that a screen reader speaks at once.
         The button turning sensitive again is a failure at once."""
         while True:
             event = self.program.next_event(what)
             if isinstance(event, Enabled) and event.source is self.button:
                 fail("the button became usable again")
-            if isinstance(event, Shown):
+            if isinstance(event, (Shown, Announced)):
                 return event
             # The boxes' own labels and buttons are named as they open; only
             # the main window's button and picture change while a game runs.
@@ -89,6 +91,13 @@ class Game:
         if event.name != self.descriptions[name]:
             fail(f"the picture after this step should be {name}, described as {self.descriptions[name]!r}; "
                  f"the picture area is named {event.name!r}")
+
+    def expect_announcement(self, *texts):
+        """The news of a step, said as one notification once the step is over."""
+        text = " ".join(texts)
+        event = self.next_said(f"the announcement {text!r}")
+        if not isinstance(event, Announced) or event.text != text:
+            fail(f"expected the announcement {text!r}, got {event}")
 
     def expect_box(self, what, text, buttons):
         event = self.next_said(what)
@@ -129,17 +138,21 @@ class Game:
 
         if not self.button.do_action(0):
             fail("could not press the button")
-        self.expect_caption(WatchCaption)
         last_notice = None
         for level in range(1, 5):
-            if level > 1:
-                self.expect_caption(WatchCaption)
+            self.expect_caption(WatchCaption)
+            self.expect_announcement(WatchCaption)
             for number in range(1, 6):
                 last_notice = self.ask(level, number, Answers[level][number - 1])
-                self.expect_picture(Pictures[level][number - 1] + ".jpg", "0.jpg" if number == 5 else None)
+                picture = Pictures[level][number - 1] + ".jpg"
+                self.expect_picture(picture, "0.jpg" if number == 5 else None)
+                if number < 5:
+                    self.expect_announcement(self.descriptions[picture])
             self.expect_picture("0.jpg")
             self.expect_caption(WaitCaption)
+            self.expect_announcement(self.descriptions["0.jpg"], WaitCaption)
             self.expect_picture(f"{level}.jpg")
+            self.expect_announcement(self.descriptions[f"{level}.jpg"])
 
         status = self.program.wait_for_end(30)
         ended = time.monotonic()

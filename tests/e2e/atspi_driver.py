@@ -90,6 +90,7 @@ def is_sensitive(accessible):
 Shown = collections.namedtuple("Shown", "window")
 Renamed = collections.namedtuple("Renamed", "source role name time")
 Enabled = collections.namedtuple("Enabled", "source")
+Announced = collections.namedtuple("Announced", "text")
 
 
 class Program:
@@ -119,6 +120,9 @@ class Program:
             # compositor without a keyboard.
             if event.type == "object:state-changed:showing" and event.detail1 == 1 and role == Atspi.Role.ALERT:
                 self.events.append(Shown(event.source))
+            elif event.type == "object:state-changed:showing" and event.detail1 == 1 and role == Atspi.Role.NOTIFICATION:
+                # What a screen reader speaks at once, whatever has the focus.
+                self.events.append(Announced(event.source.get_name()))
             elif event.type == "object:property-change:accessible-name":
                 # The cache holds the name this event brought; a later read
                 # could see the next one already.
