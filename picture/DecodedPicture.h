@@ -19,9 +19,10 @@ struct PixelSize {
 struct DecodedPicture {
     // Row by row from the top, each pixel 0xffRRGGBB as a native 32-bit
     // word: what Qt's RGB32 images and Windows' 32-bit bitmaps hold, so each
-    // front end shows the pixels as they are. Null when decoding failed.
-    std::unique_ptr<std::uint32_t[]>
-        Pixels;  // NOLINT(cppcoreguidelines-avoid-c-arrays): left uninitialised for the decoder
+    // front end shows the pixels as they are. Null when decoding failed; an
+    // array rather than a vector, so that the decoder's rows need not be
+    // cleared before it writes them.
+    std::unique_ptr<std::uint32_t[]> Pixels;
     PixelSize Size;
     std::string Error;        // why it failed, in Finnish (UTF-8)
     std::string Description;  // the text alternative the file carries, if any (UTF-8)

@@ -40,8 +40,7 @@ std::size_t ValidSequenceLength(std::string_view text) {
         codePoint = (codePoint << 6U) | (next & 0x3FU);
     }
     constexpr std::uint32_t SmallestOf[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool overlong =
-        codePoint < SmallestOf[length];  // NOLINT(cppcoreguidelines-pro-bounds-constant-array-index)
+    const bool overlong = codePoint < SmallestOf[length];
     const bool surrogate = codePoint >= 0xD800U && codePoint <= 0xDFFFU;
     return overlong || surrogate || codePoint > 0x10FFFFU ? 0 : length;
 }

@@ -93,8 +93,7 @@ std::string FirstComment(const jpeg_decompress_struct& info) {
 bool Allocate(DecodedPicture& picture, unsigned int width, unsigned int height) {
     try {
         // Uninitialised: libjpeg writes every pixel.
-        picture.Pixels = std::make_unique_for_overwrite<std::uint32_t[]>(
-            std::size_t{width} * height);  // NOLINT(cppcoreguidelines-avoid-c-arrays)
+        picture.Pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t{width} * height);
     } catch (const std::bad_alloc&) {
         return false;
     }

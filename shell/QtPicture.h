@@ -20,9 +20,7 @@ inline QImage ToQImage(DecodedPicture&& picture) {
     QImage image(
         bytes, picture.Size.Width, picture.Size.Height, static_cast<qsizetype>(picture.Size.Width) * 4,
         QImage::Format_RGB32,
-        [](void* owned) {
-            std::default_delete<std::uint32_t[]>()(static_cast<std::uint32_t*>(owned));
-        },  // NOLINT(cppcoreguidelines-avoid-c-arrays)
+        [](void* owned) { std::default_delete<std::uint32_t[]>()(static_cast<std::uint32_t*>(owned)); },
         picture.Pixels.get());
     static_cast<void>(picture.Pixels.release());  // the image owns them now
     return image;
