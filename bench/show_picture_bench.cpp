@@ -5,14 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 
-#include <jpeglib.h>
-
 #include "Form1.h"
-#include "JpegDecoder.h"
+#include "LibjpegYardstick.h"
 #include "PictureArea.h"
 #include "ProgramEnd.h"
 
@@ -32,33 +28,15 @@ void ShowPicture(benchmark::State& state, const std::string& name, tassula::Form
     }
 }
 
-// Decodes to the same size as ShowPicture does for the area, the least work
-// that can give the same picture.
-void DecodeWithLibjpeg(benchmark::State& state, const std::string& name, QSize atLeast) {
+// The file read whole and decoded with libjpeg-turbo alone.
+void DecodeWithLibjpeg(benchmark::State& state, const std::string& name, QSize area) {
     for (auto _ : state) {
         QFile file(QString::fromStdString(name));
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr errors{};
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),  // NOLINT
-                     static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        tassula::ScaleToCover(info, {atLeast.width(), atLeast.height()});
-        info.out_color_space = JCS_EXT_BGRX;
-        jpeg_start_decompress(&info);
-        // Left uninitialised, as a decoded image's pixels are.
-        const std::size_t rowBytes = static_cast<std::size_t>(info.output_width) * 4;
-        const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(rowBytes * info.output_height);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = &pixels[info.output_scanline * rowBytes];
-            jpeg_read_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(pixels.get());
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes as libjpeg takes them
+        tassula::DecodeWithLibjpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size()), {area.width(), area.height()});
     }
 }
 

@@ -5,21 +5,16 @@
 //   pause SECONDS CPU_MS
 #include <windows.h>
 
-#include <cstdio>
-
-// After cstdio, whose FILE it takes.
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Form1.h"
-#include "JpegDecoder.h"
+#include "LibjpegYardstick.h"
 #include "WideText.h"
 
 namespace {
@@ -39,29 +34,11 @@ double Median(std::vector<double> times) {
     return times[Runs / 2];
 }
 
-// The least work that gives the same picture: the file read whole, decoded
-// to the same size.
+// The file read whole and decoded with libjpeg-turbo alone.
 void DecodeWithLibjpeg(const std::wstring& name, tassula::PixelSize area) {
     std::ifstream file(name.c_str(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    tassula::ScaleToCover(info, area);
-    info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    const std::size_t rowBytes = std::size_t{info.output_width} * 4;
-    const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(rowBytes * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = &pixels[info.output_scanline * rowBytes];
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    tassula::DecodeWithLibjpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), area);
 }
 
 double CpuMs() {
