@@ -92,6 +92,8 @@ void Form1::ShowPicture(std::string_view fileName) {
     DecodedPicture picture = ReadPicture(fileName, {area.width(), area.height()});
     if (!picture.Decoded()) {
         const QByteArray folder = QDir::currentPath().toUtf8();
+        // The report comes last, not interrupted by news from before it.
+        announcer_->Flush();
         end_.Fail(this, ToQString(PictureFailureReport(fileName, folder.toStdString(), picture.Error)));
     }
     const QString description = ToQString(picture.Description);

@@ -400,9 +400,13 @@ void Form1Test::announcesWhatReachesTheScreenBeforeTheNextBox() {
     });
     form_->ShowPicture("1.jpg");
     form_->ShowNotice("Tassula", "Oikein!");
+    // So does the report of a picture that cannot be shown.
+    form_->ShowPicture("0.jpg");
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("6vv.jpg"));
 
-    QCOMPARE(appearances.Texts, QStringList({QStringLiteral("Yö. Hetkinen\u2026"), QStringLiteral("Yö."),
-                                             QStringLiteral("Kevät."), QStringLiteral("a box")}));
+    QCOMPARE(appearances.Texts,
+             QStringList({QStringLiteral("Yö. Hetkinen\u2026"), QStringLiteral("Yö."),
+                          QStringLiteral("Kevät."), QStringLiteral("a box"), QStringLiteral("Yö.")}));
     // Unseen: it takes no room on the window.
     QVERIFY(announcer->isVisible());
     QCOMPARE(announcer->size(), QSize(0, 0));
