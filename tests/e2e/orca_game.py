@@ -40,8 +40,8 @@ Yes, No, Ok, Start = "Kyllä painike.", "Ei painike.", "OK painike.", "Aloita pe
 
 class SpeechLog:
     """Orca's debug log as it is written: the text of every SPEECH OUTPUT
-    line. A thread reads the terminal that Orca
-    writes to and keeps the whole log in a file for a failure's report."""
+    line. A thread reads the terminal that Orca writes to and keeps the
+    whole log in a file for a failure's report."""
 
     Line = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
 
@@ -120,8 +120,8 @@ class Session:
                       Gio.DBusCallFlags.NONE, 10000, None)
         self.log = SpeechLog(f"{home}/orca.log")
 
-    def start(self, command, **options):
-        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, **options)
+    def start(self, command):
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
         self.processes.append(process)
         return process
 
@@ -134,11 +134,11 @@ class Session:
             libao.write("default_driver=null\n")
         socket = f"{os.environ['XDG_RUNTIME_DIR']}/speech-dispatcher/speechd.sock"
         os.makedirs(os.path.dirname(socket), exist_ok=True)
-        self.speech_logs = f"{self.home}/speech-dispatcher"
-        os.makedirs(self.speech_logs)
+        logs = f"{self.home}/speech-dispatcher"
+        os.makedirs(logs)
         server = self.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
                              "--communication-method", "unix_socket", "--socket-path", socket,
-                             "--log-dir", self.speech_logs, "--log-level", "4"])
+                             "--log-dir", logs, "--log-level", "2"])
         self.wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket), server)
 
     def start_desktop(self):
