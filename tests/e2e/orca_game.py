@@ -7,9 +7,9 @@ the program ends.
 
 Orca is turned on as a desktop turns it on: the desktop's settings say that
 a screen reader runs, and the screen reader starts. It runs in this
-desktop_session.sh session with a home folder of the test's own, a window
-manager (openbox), and speech-dispatcher, whose audio goes to libao's null
-driver. Orca's debug log, the record of everything it sends to speech, comes
+desktop_session.sh session, whose home folder is the session's own, with a
+window manager (openbox) and speech-dispatcher, whose audio goes to libao's
+null driver. Orca's debug log, the record of everything it sends to speech, comes
 through a terminal, so that Orca writes it line by line and the test can wait
 on it rather than on the clock.
 
@@ -23,14 +23,12 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import tty
 
 from a11y_game import Answers, Pictures, WaitCaption, WatchCaption
 from atspi_driver import fail, picture_descriptions, run, statement_table
-from gi.repository import Gio, GLib
 
 StartCaption = "Aloita peli."
 Right, Wrong = "Oikein!", "Väärin!"
@@ -103,22 +101,13 @@ class SpeechLog:
 
 
 class Session:
-    """Speech-dispatcher, a window manager and Orca, started in that order in
-    a home folder of their own, and stopped by their process ids."""
+    """Speech-dispatcher, a window manager and Orca, started in that order
+    and stopped by their process ids."""
 
-    def __init__(self, home):
-        self.home = home
+    def __init__(self):
+        self.home = os.environ["HOME"]
         self.processes = []
-        folders = dict(HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
-                       XDG_CACHE_HOME=f"{home}/.cache")
-        os.environ.update(folders)
-        # And for the services the bus starts (the settings store, the
-        # accessibility bus), lest they write to the real home folder.
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                      "UpdateActivationEnvironment", GLib.Variant("(a{ss})", (folders,)), None,
-                      Gio.DBusCallFlags.NONE, 10000, None)
-        self.log = SpeechLog(f"{home}/orca.log")
+        self.log = SpeechLog(f"{self.home}/orca.log")
 
     def start(self, command):
         process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
@@ -126,7 +115,7 @@ class Session:
         return process
 
     def start_speech(self):
-        config = f"{self.home}/.config/speech-dispatcher"
+        config = f"{os.environ['XDG_CONFIG_HOME']}/speech-dispatcher"
         shutil.copytree("/etc/speech-dispatcher", config)
         with open(f"{config}/speechd.conf", "a", encoding="utf-8") as conf:
             conf.write('AudioOutputMethod "libao"\nDefaultModule espeak-ng\n')
@@ -251,26 +240,25 @@ class Game:
 
 def main():
     program, pictures, art, table = sys.argv[1:5]
-    with tempfile.TemporaryDirectory() as home:
-        session = Session(home)
-        game = Game(session.log, statement_table(table), picture_descriptions(art))
-        try:
-            session.start_speech()
-            session.start_desktop()
-            game.play([program], pictures)
-            session.stop()
-            session.log.close()
-            game.check_transcript()
-            print(f"Orca said the game's {len(game.expected())} texts in order, each once")
-        except BaseException:
-            kept = shutil.copy(f"{home}/orca.log", os.path.abspath("orca_game.log"))
-            print(f"Orca's log is kept in {kept}", file=sys.stderr)
-            raise
-        finally:
-            if game.program is not None and game.program.poll() is None:
-                game.program.kill()
-                game.program.wait()
-            session.stop()
+    session = Session()
+    game = Game(session.log, statement_table(table), picture_descriptions(art))
+    try:
+        session.start_speech()
+        session.start_desktop()
+        game.play([program], pictures)
+        session.stop()
+        session.log.close()
+        game.check_transcript()
+        print(f"Orca said the game's {len(game.expected())} texts in order, each once")
+    except BaseException:
+        kept = shutil.copy(f"{session.home}/orca.log", os.path.abspath("orca_game.log"))
+        print(f"Orca's log is kept in {kept}", file=sys.stderr)
+        raise
+    finally:
+        if game.program is not None and game.program.poll() is None:
+            game.program.kill()
+            game.program.wait()
+        session.stop()
 
 
 if __name__ == "__main__":
