@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command as a desktop would run it, in a session of its own: a
-# private home and runtime folder, a D-Bus session bus (which can start the
-# accessibility bus and the settings store on demand) and a display server,
-# all gone when the command ends. Exits with the command's status.
+# Runs a command as a desktop would run it, in a session of its own: private
+# runtime, settings, cache and data folders, a D-Bus session bus (which can
+# start the accessibility bus and the settings store on demand) and a display
+# server, all gone when the command ends. Exits with the command's status.
 # Usage: desktop_session.sh [--wayland | --weston-on-x11] COMMAND [ARGUMENT...]
 # E2E_SCREEN, if set, is the X screen's size and depth (1024x768x24).
 #   (default)        an X server, Xvfb
@@ -18,14 +18,14 @@ esac
 
 if [ -z "${E2E_IN_SESSION:-}" ]; then
     runtime=$(mktemp -d)
-    home=$(mktemp -d)
-    trap 'rm -rf "$runtime" "$home"' EXIT
+    folders=$(mktemp -d)
+    trap 'rm -rf "$runtime" "$folders"' EXIT
     chmod 700 "$runtime"
     export XDG_RUNTIME_DIR=$runtime E2E_IN_SESSION=$display
-    # What the session's programs and services keep (settings that turn
-    # accessibility on, a sound server's state) goes here, not to the real
-    # home folder.
-    export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share
+    # What the session's programs and services keep (the setting that turns
+    # accessibility on, a sound server's state) goes here, not to the user's
+    # own folders. The home folder stays, for what Wine links its profile to.
+    export XDG_CONFIG_HOME=$folders/config XDG_CACHE_HOME=$folders/cache XDG_DATA_HOME=$folders/data
     # Whatever bus and display the caller has are not the session's.
     unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
     status=0

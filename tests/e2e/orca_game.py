@@ -7,9 +7,9 @@ the program ends.
 
 Orca is turned on as a desktop turns it on: the desktop's settings say that
 a screen reader runs, and the screen reader starts. It runs in this
-desktop_session.sh session, whose home folder is the session's own, with a
-window manager (openbox) and speech-dispatcher, whose audio goes to libao's
-null driver. Orca's debug log, the record of everything it sends to speech, comes
+desktop_session.sh session, with a home folder of the test's own, a window
+manager (openbox) and speech-dispatcher, whose audio goes to libao's null
+driver. Orca's debug log, the record of everything it sends to speech, comes
 through a terminal, so that Orca writes it line by line and the test can wait
 on it rather than on the clock.
 
@@ -105,7 +105,11 @@ class Session:
     and stopped by their process ids."""
 
     def __init__(self):
-        self.home = os.environ["HOME"]
+        # A home of their own: speech-dispatcher's sound library reads its
+        # driver from there.
+        self.home = f"{os.environ['XDG_RUNTIME_DIR']}/home"
+        os.makedirs(self.home)
+        os.environ["HOME"] = self.home
         self.processes = []
         self.log = SpeechLog(f"{self.home}/orca.log")
 
