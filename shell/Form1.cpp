@@ -10,6 +10,7 @@
 #include "FailureReport.h"
 #include "FixedTexts.h"
 #include "FixedWindow.h"
+#include "LateAccessibility.h"
 #include "MessageBoxes.h"
 #include "Pause.h"
 #include "PictureArea.h"
@@ -46,6 +47,7 @@ Form1::Form1(ProgramEnd& end)
       image1_(new PictureArea(this)),
       announcer_(new Announcer(this)) {
     InstallAccessibleRoles();
+    new LateAccessibility(this);  // owned by the window
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(GameTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tassula.ico")));
