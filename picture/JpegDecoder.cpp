@@ -14,6 +14,7 @@
 #include <jerror.h>
 
 #include "Description.h"
+#include "RefusalReasons.h"
 
 namespace tassula {
 namespace {
@@ -73,10 +74,6 @@ void OnProgress(j_common_ptr info) {
         Fail(info, Step::TooManyScans);
     }
 }
-
-// A UTF-8 character takes at most four bytes; nothing beyond what the kept
-// description can hold is saved from the file.
-constexpr unsigned int MaxCommentBytes = MaxDescriptionLength * 4;
 
 std::string FirstComment(const jpeg_decompress_struct& info) {
     for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
@@ -165,19 +162,17 @@ std::string RefusalReason(Step step, const std::string& detail) {
         case Step::Decoded:
             break;
         case Step::Corrupt:
-            return "sisältö ei ole ehjä JPEG-kuva (" + detail + ")";
+            return NotIntactJpeg(detail);
         case Step::TooLarge:
-            return "kuva on liian suuri (" + detail + " pikseliä, enintään " +
-                   std::to_string(MaxPictureSide) + " kummallakin sivulla)";
+            return TooLargePicture(detail, MaxPictureSide);
         case Step::OutOfMemory:
             return "kuva on liian suuri: sen purkamiseen ei riitä muisti";
         case Step::TooManyScans:
-            return "kuvassa on liian monta pyyhkäisyä (yli " + std::to_string(MaxScans) +
-                   "), ja sen purkaminen jumittaisi pelin";
+            return TooManyScans(MaxScans);
         case Step::UnsupportedColours:
-            return "kuvan värimallia (CMYK) ei tueta";
+            return std::string(UnsupportedColours);
         case Step::UnsupportedCoding:
-            return "kuvan koodaustapaa (aritmeettinen koodaus) ei tueta";
+            return std::string(UnsupportedCoding);
     }
     return "tuntematon virhe";
 }
