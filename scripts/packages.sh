@@ -19,6 +19,16 @@ windows_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools nasm googletest
     wine wine64 fonts-wine msitools wixl faketime python3
 )
+# What the web build is compiled, made into a site, and played and tested
+# with: emscripten (whose tools run on Node.js), the font subsetter, the
+# browsers. npm, for the browser driver, comes with some builds of Node.js
+# and conflicts with Debian's package then: ensure_npm installs it only
+# where it is missing.
+web_packages=(emscripten fonttools python3-brotli fonts-liberation2 python3)
+web_test_packages=(chromium firefox-esr)
+ensure_npm() {
+    command -v npm >/dev/null || "$(dirname "${BASH_SOURCE[0]}")/ensure-packages" nodejs npm
+}
 # What scripts/package builds with, and what its tests check and run it with.
 package_packages=(git build-essential debhelper dpkg-dev lintian libglib2.0-bin x11-utils file)
 # What scripts/fuzz builds with: clang and its sanitizer and fuzzer runtimes,

@@ -1,0 +1,130 @@
+// What the player sees, recorded inside the page at every change, with the
+// page's own clock, and read by the test as assistive technology reads the
+// page: the button's text and state, the picture's text alternative, the
+// live region, and an open box with its title, text, description, buttons
+// and focus.
+"use strict";
+
+function recordPage() {
+    const log = [];
+    window.__tassulaLog = log;
+    const numbers = new WeakMap();
+    let pictures = 0;
+    const pictureNumber = (picture) => {
+        if (picture && !numbers.has(picture)) {
+            numbers.set(picture, ++pictures);
+        }
+        return picture ? numbers.get(picture) : 0;
+    };
+    const text = (id) => document.getElementById(id)?.textContent ?? "";
+    const snapshot = () => {
+        const button = document.getElementById("command1");
+        const picture = document.querySelector("#image1 img");
+        const box = document.getElementById("box");
+        return {
+            caption: button.textContent,
+            disabled: button.disabled,
+            // Each picture shown is a new image, the same file again too.
+            picture: pictureNumber(picture),
+            alt: picture ? picture.alt : null,
+            pictureWidth: picture ? picture.naturalWidth : 0,
+            news: text("news"),
+            over: !document.getElementById("over").hidden,
+            box: box.open
+                ? {
+                    title: text("box-title"),
+                    text: text("box-text"),
+                    news: text("box-news"),
+                    role: box.getAttribute("role"),
+                    buttons: [...box.querySelectorAll("button")].filter((b) => !b.hidden).map((b) => b.textContent),
+                    focused: document.activeElement?.textContent ?? "",
+                }
+                : null,
+        };
+    };
+    const record = () => {
+        const state = snapshot();
+        const last = log.length ? log[log.length - 1].state : null;
+        if (JSON.stringify(state) !== JSON.stringify(last)) {
+            log.push({ time: performance.now(), state });
+            // A change the test's wait sees at once.
+            document.documentElement.dataset.changes = String(log.length);
+        }
+    };
+    document.addEventListener("DOMContentLoaded", () => {
+        new MutationObserver(record).observe(document.body,
+            { subtree: true, childList: true, attributes: true, characterData: true });
+        document.addEventListener("focusin", record);
+        record();
+    });
+}
+
+// Follows the log from where the test last looked.
+class PageLog {
+    constructor(page) {
+        this.page = page;
+        this.seen = 0;
+        this.entries = [];
+    }
+
+    static async install(page) {
+        await page.evaluateOnNewDocument(recordPage);
+        return new PageLog(page);
+    }
+
+    restart() {
+        this.seen = 0;
+        this.entries = [];
+    }
+
+    // The first new entry that matches, after those already taken.
+    async next(what, matches, timeout = 30000) {
+        const deadline = Date.now() + timeout;
+        for (;;) {
+            while (this.seen < this.entries.length) {
+                const entry = this.entries[this.seen++];
+                if (matches(entry.state)) {
+                    return entry;
+                }
+            }
+            const left = deadline - Date.now();
+            if (left <= 0) {
+                throw new Error(`timed out after ${timeout / 1000} s waiting for ${what}; last seen: ` +
+                    JSON.stringify(this.entries[this.entries.length - 1]));
+            }
+            await this.page.waitForFunction((count) => (window.__tassulaLog?.length ?? 0) > count,
+                { polling: "mutation", timeout: left }, this.entries.length).catch(() => {});
+            await this.fetchNew();
+        }
+    }
+
+    async fetchNew() {
+        const more = await this.page.evaluate((from) => (window.__tassulaLog ?? []).slice(from), this.entries.length);
+        this.entries.push(...more);
+    }
+
+    // Leaves the entry last taken for the next wait to take again.
+    putBack() {
+        this.seen -= 1;
+    }
+
+    // The state now, once the page has handled what came before.
+    async now() {
+        await this.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+        await this.fetchNew();
+        return this.entries[this.entries.length - 1].state;
+    }
+}
+
+// Waits until the page's service worker has the whole game and answers
+// the page's requests.
+async function waitForOfflineCache(page) {
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+            await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+        }
+    });
+}
+
+module.exports = { PageLog, waitForOfflineCache };

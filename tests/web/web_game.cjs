@@ -1,0 +1,312 @@
+// Plays the web build in a real browser, as a player does, with the keyboard
+// and the mouse, and checks what the page shows and tells assistive
+// technology at every step.
+//   node web_game.cjs SITE SOURCE-ROOT chromium|firefox fi|en game|offline|bad-pictures
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { launchBrowser } = require("./browser.cjs");
+const { startServer } = require("./site_server.cjs");
+const { PageLog, waitForOfflineCache } = require("./page_log.cjs");
+const { statementTable, pictureDescriptions, Answers, Pictures } = require("./expectations.cjs");
+
+const [site, root, browserName, language, mode] = process.argv.slice(2);
+const statements = statementTable(path.join(root, "tests/game/StatementTable.h"));
+const descriptions = pictureDescriptions(path.join(root, "art"));
+const Labels = language === "fi" ? { yes: "Kyllä", no: "Ei" } : { yes: "Yes", no: "No" };
+const [StartCaption, WatchCaption, WaitCaption] = ["Aloita peli.", "Katso kuvaa, tapahtuuko jotain?", "Hetkinen…"];
+const PauseMs = 5000;
+// Whatever the pages requested from anywhere but the site's folder.
+const strayRequests = [];
+
+function check(condition, message) {
+    if (!condition) {
+        throw new Error(message);
+    }
+}
+
+function same(actual, expected, what) {
+    check(JSON.stringify(actual) === JSON.stringify(expected),
+        `${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
+}
+
+// Opens the page and checks the window before the game: its design, the
+// start button live and focused, no picture, nothing requested elsewhere.
+async function openPage(browser, server) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 800, height: 600 });
+    const requested = [];
+    page.on("request", (request) => {
+        requested.push(request.url());
+        if (!request.url().startsWith(server.url) && !/^(blob|data):/.test(request.url())) {
+            strayRequests.push(request.url());
+        }
+    });
+    const log = await PageLog.install(page);
+    await page.goto(server.url, { waitUntil: "load" });
+    await checkStartWindow(page, log);
+    check(requested.some((url) => url.endsWith("/tassula.wasm")), `the requests seen: ${requested}`);
+    return { page, log };
+}
+
+async function checkStartWindow(page, log) {
+    const start = await log.next("the start button to be live", (state) => !state.disabled);
+    same(start.state.caption, StartCaption, "the button before the game");
+    same(start.state.alt, null, "the picture before the game");
+    same(await page.title(), "Tassula", "the page's title");
+    const design = await page.evaluate(async () => {
+        await document.fonts.ready;
+        const box = (id) => {
+            const element = document.getElementById(id);
+            return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+        };
+        const button = document.getElementById("command1");
+        return {
+            button: box("command1"),
+            picture: box("image1"),
+            fontSize: getComputedStyle(button).fontSize,
+            fontLoaded: document.fonts.check('23px "Tassula Sans"', "äöõ–…"),
+            focused: document.activeElement === button,
+            fits: document.documentElement.scrollWidth <= innerWidth && document.documentElement.scrollHeight <= innerHeight,
+        };
+    });
+    same(design, { button: [8, 8, 489, 49], picture: [8, 64, 488, 376], fontSize: "23px", fontLoaded: true,
+        focused: true, fits: true }, "the window's design");
+}
+
+// The page's accessibility tree, where the browser gives it (Chromium):
+// while a box is open, only the box; otherwise the window's button and its
+// picture.
+async function accessibleNodes(page) {
+    const nodes = [];
+    const walk = (node) => {
+        nodes.push(node);
+        (node.children || []).forEach(walk);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: true }));
+    return nodes;
+}
+
+async function checkAccessibleBox(page, statement) {
+    if (browserName !== "chromium") {
+        return;
+    }
+    const nodes = await accessibleNodes(page);
+    const dialog = nodes.find((node) => node.role === "alertdialog");
+    check(dialog && dialog.name === "Tassula" && dialog.modal && dialog.description.endsWith(statement),
+        `the box in the accessibility tree: ${JSON.stringify(dialog)}`);
+    same(nodes.filter((node) => node.role === "button").map((node) => node.name), [Labels.yes, Labels.no],
+        "the buttons the accessibility tree offers while a box is open");
+    check(!nodes.some((node) => node.role === "image"), "the picture is reachable while a box is open");
+}
+
+async function checkAccessibleWindow(page, caption, pictureDescription) {
+    if (browserName !== "chromium") {
+        return;
+    }
+    const nodes = await accessibleNodes(page);
+    const button = nodes.find((node) => node.role === "button");
+    same([button.name, button.disabled], [caption, true], "the button in the accessibility tree");
+    const image = nodes.find((node) => node.role === "image");
+    same(image && image.name, pictureDescription, "the picture in the accessibility tree");
+}
+
+class Game {
+    constructor(page, log) {
+        this.page = page;
+        this.log = log;
+        this.turn = 0;
+        this.shownPicture = 0;
+    }
+
+    async box(what, text, buttons) {
+        const entry = await this.log.next(what, (state) => state.box !== null);
+        const { box } = entry.state;
+        same(box.title, "Tassula", `the title of ${what}`);
+        same(box.text, text, `the text of ${what}`);
+        same(box.role, "alertdialog", `the role of ${what}`);
+        same(box.buttons, buttons, `the buttons of ${what}`);
+        same(box.focused, buttons[0], `the focused button of ${what}`);
+        check(entry.state.disabled, `the window's button is live during ${what}`);
+        return entry;
+    }
+
+    async closed(what) {
+        await this.log.next(`${what} to close`, (state) => state.box === null);
+    }
+
+    // Neither Escape nor a click beside it closes a question.
+    async tryToEscape(what) {
+        await this.page.keyboard.press("Escape");
+        await this.page.keyboard.press("Escape");
+        await this.page.keyboard.press("Escape");
+        await this.page.mouse.click(3, 3);
+        const state = await this.log.now();
+        check(state.box !== null, `${what} closed at Escape or a click outside it`);
+    }
+
+    async answer(yes) {
+        const ways = yes
+            ? [["Enter"], [" "], ["click", "#box-yes"]]
+            : [["Tab", "Enter"], ["click", "#box-no"], ["Tab", " "]];
+        await this.press(ways[this.turn++ % ways.length]);
+    }
+
+    async dismissNotice() {
+        await this.press([["Enter"], ["Escape"], ["click", "#box-ok"], [" "]][this.turn % 4]);
+    }
+
+    async press(keys) {
+        if (keys[0] === "click") {
+            await this.page.click(keys[1]);
+            return;
+        }
+        for (const key of keys) {
+            await this.page.keyboard.press(key);
+        }
+    }
+
+    async picture(name) {
+        const description = descriptions.get(name);
+        const entry = await this.log.next(`picture ${name}`, (state) => state.picture !== this.shownPicture);
+        same(entry.state.alt, description, "the text alternative of the picture shown");
+        same(entry.state.pictureWidth, 976, `the width of ${name} as decoded`);
+        this.shownPicture = entry.state.picture;
+        return entry;
+    }
+
+    async play() {
+        await this.page.keyboard.press("Enter");
+        let shownAt = null;
+        for (let level = 1; level <= 4; ++level) {
+            for (let number = 1; number <= 5; ++number) {
+                const { text, key } = statements.get(`${level}.${number}`);
+                const question = await this.box(`question ${level}.${number}`, text, [Labels.yes, Labels.no]);
+                same(question.state.caption, WatchCaption, `the caption at question ${level}.${number}`);
+                const previous = number > 1 ? descriptions.get(`${Pictures[level][number - 2]}.jpg`) : WatchCaption;
+                same(question.state.box.news, previous, `what question ${level}.${number} tells first`);
+                if (shownAt !== null) {
+                    check(question.time - shownAt >= PauseMs, `level ${level} began ${question.time - shownAt} ms after its picture`);
+                    shownAt = null;
+                }
+                if (level === 1 && number <= 2) {
+                    await checkAccessibleBox(this.page, text);
+                    await this.tryToEscape(`question ${level}.${number}`);
+                }
+                const yes = Answers[level][number - 1] === "Yes";
+                await this.answer(yes);
+                await this.closed(`question ${level}.${number}`);
+                await this.box(`the notice of ${level}.${number}`, yes === key ? "Oikein!" : "Väärin!", ["OK"]);
+                await this.dismissNotice();
+                await this.closed(`the notice of ${level}.${number}`);
+                await this.picture(`${Pictures[level][number - 1]}.jpg`);
+            }
+            await this.picture("0.jpg");
+            const wait = await this.log.next("the interlude's caption", (state) => state.caption === WaitCaption);
+            same(wait.state.news, `${descriptions.get("0.jpg")} ${WaitCaption}`, "the live region in the interlude");
+            if (level === 1) {
+                await checkAccessibleWindow(this.page, WaitCaption, descriptions.get("0.jpg"));
+            }
+            const levelPicture = await this.picture(`${level}.jpg`);
+            check(levelPicture.time - wait.time >= PauseMs, `the night lasted ${levelPicture.time - wait.time} ms`);
+            same(levelPicture.state.disabled, true, "the button in the interlude");
+            const told = await this.log.next("the level's picture told", (state) => state.news === descriptions.get(`${level}.jpg`));
+            shownAt = told.time;
+        }
+        const end = await this.log.next("the end of the game", (state) => state.over);
+        check(end.time - shownAt >= PauseMs, `the game ended ${end.time - shownAt} ms after its last picture`);
+        same([end.state.disabled, end.state.alt], [true, descriptions.get("4.jpg")], "the window at the end");
+        // Nothing starts another game.
+        await this.page.click("#command1").catch(() => {});
+        await this.page.keyboard.press("Enter");
+        const after = await this.log.now();
+        check(after.box === null && after.over && after.disabled, "the page went on after the end");
+    }
+}
+
+// The bad pictures a game may meet in place of its first picture, and what
+// the report must say of each.
+function badPictures() {
+    const good = fs.readFileSync(path.join(site, "6vv.jpg"));
+    const huge = Buffer.from(good);
+    const frame = huge.indexOf(Buffer.from([0xff, 0xc0]));
+    huge.writeUInt16BE(60000, frame + 5);
+    huge.writeUInt16BE(60000, frame + 7);
+    const noise = Buffer.alloc(4096, 0);
+    noise.forEach((_, i) => { noise[i] = (i * 7919 + 13) % 251; });
+    return [
+        ["missing", "missing", "tiedostoa ei löydy"],
+        ["truncated", good.subarray(0, good.length / 2), "ei ole ehjä JPEG-kuva"],
+        ["random bytes", noise, "ei ole ehjä JPEG-kuva"],
+        ["PNG", fs.readFileSync(path.join(site, "icon-192.png")), "ei ole ehjä JPEG-kuva"],
+        ["huge", huge, "kuva on liian suuri (60000x60000"],
+        ["never sent", "never", "ei tullut 15 sekunnissa"],
+    ];
+}
+
+async function playToBadPicture(browser, [kind, content, reason]) {
+    const server = await startServer(site, { "6vv.jpg": content });
+    try {
+        const { page, log } = await openPage(browser, server);
+        const game = new Game(page, log);
+        await page.keyboard.press("Enter");
+        await game.box("question 1.1", statements.get("1.1").text, [Labels.yes, Labels.no]);
+        await game.answer(false);
+        await game.closed("question 1.1");
+        await game.box("the notice of 1.1", "Väärin!", ["OK"]);
+        await page.keyboard.press("Enter");
+        await game.closed("the notice of 1.1");
+        const report = await log.next(`the report of the ${kind} picture`, (state) => state.box !== null);
+        same(report.state.box.title, "Tassula – virhe", `the report's title (${kind})`);
+        same(report.state.box.buttons, ["OK"], `the report's buttons (${kind})`);
+        const expected = `Kuvaa ei voitu näyttää.\n\nTiedosto: 6vv.jpg\nKansio: ${server.url}\nSyy: `;
+        check(report.state.box.text.startsWith(expected) && report.state.box.text.includes(reason),
+            `the report of the ${kind} picture reads ${JSON.stringify(report.state.box.text)}`);
+        same(report.state.alt, null, `the picture area at the report (${kind})`);
+        await page.keyboard.press("Enter");
+        const end = await log.next("the end after the report", (state) => state.over);
+        same([end.state.box, end.state.disabled], [null, true], `the page after the report (${kind})`);
+        await page.close();
+    } finally {
+        await server.close();
+    }
+}
+
+async function main() {
+    const { browser, close } = await launchBrowser(browserName, language);
+    try {
+        if (mode === "game") {
+            const server = await startServer(site);
+            const { page, log } = await openPage(browser, server);
+            await new Game(page, log).play();
+            await server.close();
+        } else if (mode === "offline") {
+            const server = await startServer(site);
+            const { page, log } = await openPage(browser, server);
+            await waitForOfflineCache(page);
+            await server.close();
+            log.restart();
+            await page.reload({ waitUntil: "load" });
+            await checkStartWindow(page, log);
+            const online = await page.evaluate(() => fetch("not-kept.txt").then(() => true, () => false));
+            check(!online, "the server still answers: the test is not offline");
+            await new Game(page, log).play();
+        } else if (mode === "bad-pictures") {
+            for (const bad of badPictures()) {
+                await playToBadPicture(browser, bad);
+            }
+        } else {
+            throw new Error(`unknown mode ${mode}`);
+        }
+    } finally {
+        await close();
+    }
+    same(strayRequests, [], "what the pages requested from elsewhere");
+    console.log(`${browserName} ${language} ${mode}: passed`);
+}
+
+main().catch((error) => {
+    console.error(error.stack || String(error));
+    process.exit(1);
+});

@@ -1,0 +1,23 @@
+#include <emscripten.h>
+
+#include "Form1.h"
+
+namespace {
+
+tassula::Form1& Window() {
+    static tassula::Form1 window;
+    return window;
+}
+
+}  // namespace
+
+// The page calls this at a press of its button, for as long as the game is
+// not over.
+extern "C" EMSCRIPTEN_KEEPALIVE void StartGame() { Window().StartGame(); }
+
+// Tells the page that the game can be started; the runtime stays, and the
+// page's button calls StartGame.
+int main() {
+    EM_ASM({ TassulaView.ready(); });
+    return 0;
+}
