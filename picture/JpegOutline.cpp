@@ -130,6 +130,8 @@ private:
         constexpr std::size_t FrameHeader = 6;
         constexpr std::size_t BytesPerComponent = 3;
         const std::size_t at = position_ - payload.size();
+        constexpr std::uint8_t BitsPerSample = 8;
+        const std::uint8_t precision = Byte(at);
         const std::size_t height = Word(at + 1);
         const std::size_t width = Word(at + 3);
         const std::size_t components = Byte(at + 5);
@@ -138,6 +140,8 @@ private:
             Refuse(std::string(UnsupportedColours));
         } else if (!whole || width == 0 || height == 0 || (components != 1 && components != 3)) {
             Refuse(NotIntactJpeg("kuvan otsake on viallinen"));
+        } else if (precision != BitsPerSample) {
+            Refuse(NotIntactJpeg("kuvan tarkkuus " + std::to_string(precision) + " bittiä ei ole tuettu"));
         } else if (width > MaxPictureSide || height > MaxPictureSide) {
             Refuse(TooLargePicture(std::to_string(width) + "x" + std::to_string(height), MaxPictureSide));
         } else {

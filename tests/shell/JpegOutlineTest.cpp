@@ -80,6 +80,9 @@ void JpegOutlineTest::refusesWhatTheDecoderRefuses_data() {
     QTest::newRow("cut in a segment") << good.left(100) << "ei ole ehjä JPEG-kuva";
     QTest::newRow("cut in the scan") << good.left(good.size() - 40) << "ei ole ehjä JPEG-kuva";
     QTest::newRow("no end marker") << good.left(good.size() - 2) << "ei ole ehjä JPEG-kuva";
+    QByteArray twelveBits = good;
+    twelveBits[static_cast<qsizetype>(twelveBits.indexOf("\xFF\xC0")) + 4] = 12;
+    QTest::newRow("12 bits a sample") << twelveBits << "ei ole ehjä JPEG-kuva";
     QTest::newRow("bomb 60000") << JpegClaimingSize(60000, 60000) << "liian suuri (60000x60000";
     QTest::newRow("a side over the limit")
         << EncodeJpeg(Flat(MaxPictureSide + 1, 8), {}) << "liian suuri (2049x8";

@@ -233,6 +233,10 @@ function badPictures() {
     const frame = huge.indexOf(Buffer.from([0xff, 0xc0]));
     huge.writeUInt16BE(60000, frame + 5);
     huge.writeUInt16BE(60000, frame + 7);
+    // Whole in its structure, but no decoder can build its Huffman table.
+    const undecodable = Buffer.from(good);
+    undecodable.fill(0xff, undecodable.indexOf(Buffer.from([0xff, 0xc4])) + 5,
+        undecodable.indexOf(Buffer.from([0xff, 0xc4])) + 21);
     const noise = Buffer.alloc(4096, 0);
     noise.forEach((_, i) => { noise[i] = (i * 7919 + 13) % 251; });
     return [
@@ -241,6 +245,7 @@ function badPictures() {
         ["random bytes", noise, "ei ole ehjä JPEG-kuva"],
         ["PNG", fs.readFileSync(path.join(site, "icon-192.png")), "ei ole ehjä JPEG-kuva"],
         ["huge", huge, "kuva on liian suuri (60000x60000"],
+        ["undecodable", undecodable, "selain ei voinut purkaa kuvaa"],
         ["never sent", "never", "ei tullut 15 sekunnissa"],
     ];
 }
