@@ -25,7 +25,7 @@ windows_packages=(
 # and conflicts with Debian's package then: ensure_npm installs it only
 # where it is missing.
 web_packages=(emscripten fonttools python3-brotli fonts-liberation2 python3)
-web_test_packages=(chromium firefox-esr)
+web_test_packages=(chromium firefox-esr webkit2gtk-driver)
 ensure_npm() {
     command -v npm >/dev/null || "$(dirname "${BASH_SOURCE[0]}")/ensure-packages" nodejs npm
 }
