@@ -233,7 +233,6 @@ const TassulaView = (() => {
             announce();
             button.disabled = true;
             byId("over").hidden = false;
-            document.body.classList.add("over");
             await new Promise(() => {});
         },
     };
