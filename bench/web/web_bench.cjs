@@ -7,7 +7,7 @@
 // - ShowPicture (fetch, checks, decode, show) against the browser's own
 //   fetch and img.decode() of the same file;
 // - the page's CPU time (its renderer's main thread) during the game's
-//   pauses against their length.
+//   pauses against the time measured.
 //   node web_bench.cjs SITE SOURCE-ROOT [LOADS]
 "use strict";
 
@@ -20,6 +20,7 @@ const { PageLog, waitForOfflineCache } = require("../../tests/web/page_log.cjs")
 
 const [site, , loadsArgument] = process.argv.slice(2);
 const loads = Number(loadsArgument || 15);
+const MeasuredPauseMs = 4000;
 const PictureNames = fs.readdirSync(site).filter((name) => name.endsWith(".jpg"));
 
 const median = (values) => {
@@ -73,13 +74,16 @@ async function measureGame(server, browser) {
         await log.next("the interlude", (state) => state.caption === "Hetkinen…");
         const night = log.entries[log.seen - 1].state.picture;
         await log.next("the level's picture", (state) => state.picture !== night);
-        // Once the picture is painted: the pause alone.
+        // Once the picture is painted, four of the pause's five seconds,
+        // with nothing of the driver waiting in the page meanwhile (a
+        // pending evaluation costs the page more than the pause does).
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const before = await pageCpuMs(page);
         const started = Date.now();
-        await log.next(level < 4 ? "the next level" : "the end", (state) => state.box !== null || state.over);
+        await new Promise((resolve) => setTimeout(resolve, MeasuredPauseMs));
         pauseCpuMs += (await pageCpuMs(page)) - before;
         pauseMs += Date.now() - started;
+        await log.next(level < 4 ? "the next level" : "the end", (state) => state.box !== null || state.over);
         log.putBack();
     }
     // Each ShowPicture from the start of its file's fetch to the picture on
