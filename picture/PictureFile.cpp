@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "FileReasons.h"
 #include "JpegDecoder.h"
 
 #ifdef _WIN32
@@ -49,7 +50,7 @@ bool IsRegular(const Facts& facts) { return S_ISREG(facts.st_mode); }
 File Open(const NativeName& name) { return {std::fopen(name.c_str(), "rb"), &std::fclose}; }
 #endif
 
-std::string Unreadable() { return "tiedostoa ei voi lukea (" + std::generic_category().message(errno) + ")"; }
+std::string Unreadable() { return UnreadableFile(std::generic_category().message(errno)); }
 
 }  // namespace
 
@@ -57,14 +58,14 @@ DecodedPicture ReadPicture(std::string_view fileName, PixelSize atLeast) {
     const NativeName name = NativeNameOf(fileName);
     Facts facts{};
     if (Inspect(name, facts) != 0) {
-        return errno == ENOENT ? Refused("tiedostoa ei löydy") : Refused(Unreadable());
+        return errno == ENOENT ? Refused(std::string(MissingFile)) : Refused(Unreadable());
     }
     if (!IsRegular(facts)) {
-        return Refused("se ei ole tavallinen tiedosto vaan esimerkiksi kansio, laite tai putki");
+        return Refused(std::string(NotRegularFile));
     }
     const auto size = static_cast<std::uintmax_t>(facts.st_size);
     if (size > MaxFileBytes) {
-        return Refused("tiedosto on liian suuri (" + std::to_string(size) + " tavua)");
+        return Refused(TooLargeFile(size));
     }
     const File file = Open(name);
     if (!file) {
@@ -77,7 +78,7 @@ DecodedPicture ReadPicture(std::string_view fileName, PixelSize atLeast) {
         return Refused(Unreadable());
     }
     if (content.size() > MaxFileBytes) {
-        return Refused("tiedosto on liian suuri");
+        return Refused(TooLargeFileOver(MaxFileBytes));
     }
     return DecodeJpeg(content, atLeast);
 }

@@ -3,12 +3,17 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "FailureReport.h"
+#include "FileReasons.h"
+#include "FixedTexts.h"
 #include "JpegOutline.h"
+#include "PageTexts.h"
 #include "PictureBounds.h"
 
 // The page's side of each call (page/view.js). Texts cross as UTF-8 bytes
@@ -19,15 +24,19 @@ EM_JS(void, JsSetButtonCaption, (const char* text, std::size_t length),
 
 EM_JS(void, JsSetButtonEnabled, (int enabled), { TassulaView.setButtonEnabled(enabled); });
 
-// Fetches the picture's file into memory: its bytes, or null with the reason
-// in *reason.
+// Fetches the picture's file into memory: its bytes, or null with why in
+// *failure (a FetchFailure) and *detail.
 EM_ASYNC_JS(std::byte*, JsFetchPicture,
-            (const char* name, std::size_t length, double maxBytes, std::size_t* size, char** reason),
-            { return TassulaView.fetchPicture(UTF8ToString(name, length), maxBytes, size, reason); });
+            (const char* name, std::size_t length, double maxBytes, int timeoutMs, std::size_t* size,
+             int* failure, double* detail),
+            {
+                return TassulaView.fetchPicture(UTF8ToString(name, length), maxBytes, timeoutMs, size,
+                                                failure, detail);
+            });
 
-// Shows the picture last fetched once the browser has decoded it: null, or
-// the reason it could not.
-EM_ASYNC_JS(char*, JsShowPicture, (const char* description, std::size_t length),
+// Shows the picture last fetched once the browser has decoded it; false if
+// it could not.
+EM_ASYNC_JS(bool, JsShowPicture, (const char* description, std::size_t length),
             { return TassulaView.showPicture(UTF8ToString(description, length)); });
 
 EM_ASYNC_JS(int, JsAskYesNo,
@@ -47,9 +56,17 @@ EM_ASYNC_JS(void, JsPause, (int milliseconds), { await TassulaView.pause(millise
 // The page's folder, where the pictures are fetched from.
 EM_JS(char*, JsPageFolder, (), { return TassulaView.pageFolder(); });
 
-// Shows that the game is over; never returns, and nothing of the game runs
-// again until the page is loaded anew.
-EM_ASYNC_JS(void, JsEndGame, (), { await TassulaView.endGame(); });
+// The window before the game: the start caption, and the button live.
+EM_JS(void, JsShowStartWindow, (const char* caption, std::size_t length),
+      { TassulaView.ready(UTF8ToString(caption, length)); });
+
+// Shows and says that the game is over; never returns, and nothing of the
+// game runs again until the page is loaded anew.
+EM_ASYNC_JS(void, JsEndGame,
+            (const char* text, std::size_t textLength, const char* caption, std::size_t captionLength), {
+                await TassulaView.endGame(UTF8ToString(text, textLength),
+                                          UTF8ToString(caption, captionLength));
+            });
 
 namespace tassula {
 namespace {
@@ -63,7 +80,41 @@ struct FreeDeleter {
 template <typename T>
 using Malloced = std::unique_ptr<T, FreeDeleter>;
 
+// A picture that has not come in this time is reported as missing.
+constexpr int PictureTimeoutSeconds = 15;
+constexpr int MillisecondsPerSecond = 1000;
+
+// Why the page could not fetch a picture's file (view.js's Failure).
+enum class FetchFailure : std::uint8_t {
+    Missing = 1,
+    ServerStatus,
+    TooLarge,
+    TooLargeOver,
+    NotArrived,
+    NoConnection
+};
+
+std::string FetchFailureReason(int failure, double detail) {
+    switch (static_cast<FetchFailure>(failure)) {
+        case FetchFailure::Missing:
+            return std::string(MissingFile);
+        case FetchFailure::ServerStatus:
+            return UnreadableFile(ServerRefused(static_cast<int>(detail)));
+        case FetchFailure::TooLarge:
+            return TooLargeFile(static_cast<std::uintmax_t>(detail));
+        case FetchFailure::TooLargeOver:
+            return TooLargeFileOver(MaxFileBytes);
+        case FetchFailure::NotArrived:
+            return NotArrivedWithin(PictureTimeoutSeconds);
+        case FetchFailure::NoConnection:
+            break;
+    }
+    return UnreadableFile(NoConnection);
+}
+
 }  // namespace
+
+void Form1::ShowStartWindow() { JsShowStartWindow(StartCaption.data(), StartCaption.size()); }
 
 void Form1::StartGame() {
     if (game_) {
@@ -79,20 +130,20 @@ void Form1::SetButtonEnabled(bool enabled) { JsSetButtonEnabled(enabled ? 1 : 0)
 
 void Form1::ShowPicture(std::string_view fileName) {
     std::size_t size = 0;
-    char* fetchError = nullptr;
-    const Malloced<std::byte> content(JsFetchPicture(fileName.data(), fileName.size(),
-                                                     static_cast<double>(MaxFileBytes), &size, &fetchError));
-    const Malloced<char> fetchReason(fetchError);
+    int failure = 0;
+    double detail = 0;
+    const Malloced<std::byte> content(
+        JsFetchPicture(fileName.data(), fileName.size(), static_cast<double>(MaxFileBytes),
+                       PictureTimeoutSeconds * MillisecondsPerSecond, &size, &failure, &detail));
     if (!content) {
-        Fail(fileName, fetchReason.get());
+        Fail(fileName, FetchFailureReason(failure, detail));
     }
     const JpegOutline outline = OutlineJpeg(std::span(content.get(), size));
     if (!outline.Accepted()) {
         Fail(fileName, outline.Error);
     }
-    const Malloced<char> decodeReason(JsShowPicture(outline.Description.data(), outline.Description.size()));
-    if (decodeReason) {
-        Fail(fileName, decodeReason.get());
+    if (!JsShowPicture(outline.Description.data(), outline.Description.size())) {
+        Fail(fileName, BrowserCouldNotDecode);
     }
 }
 
@@ -105,14 +156,11 @@ void Form1::ShowNotice(std::string_view title, std::string_view text) {
     JsShowNotice(title.data(), title.size(), text.data(), text.size());
 }
 
-void Form1::PauseSeconds(int seconds) {
-    constexpr int MillisecondsPerSecond = 1000;
-    JsPause(seconds * MillisecondsPerSecond);
-}
+void Form1::PauseSeconds(int seconds) { JsPause(seconds * MillisecondsPerSecond); }
 
 void Form1::EndProgram() {
     for (;;) {
-        JsEndGame();
+        JsEndGame(GameOverText.data(), GameOverText.size(), PlayAgainCaption.data(), PlayAgainCaption.size());
     }
 }
 

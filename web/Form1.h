@@ -16,6 +16,9 @@ namespace tassula {
 // where it was once the wait is over.
 class Form1 final : public GameView {
 public:
+    // Shows the window as it is before the game, its button live.
+    void ShowStartWindow();
+
     // Starts the run's one game, at the first press of the button.
     void StartGame();
 

@@ -15,9 +15,9 @@ tassula::Form1& Window() {
 // not over.
 extern "C" EMSCRIPTEN_KEEPALIVE void StartGame() { Window().StartGame(); }
 
-// Tells the page that the game can be started; the runtime stays, and the
-// page's button calls StartGame.
+// Shows the window, whose button can now start the game; the runtime stays,
+// and the page's button calls StartGame.
 int main() {
-    EM_ASM({ TassulaView.ready(); });
+    Window().ShowStartWindow();
     return 0;
 }

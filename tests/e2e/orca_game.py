@@ -42,6 +42,7 @@ class SpeechLog:
     whole log in a file for a failure's report."""
 
     Line = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
+    Synthesised = " - SPEECH DISPATCHER: Speaking "
 
     def __init__(self, record):
         self.master, slave = pty.openpty()
@@ -50,6 +51,7 @@ class SpeechLog:
         self.slave = slave
         self.said = []
         self.synthesised = 0  # utterances handed to speech-dispatcher
+        self.last_line = time.monotonic()
         self.changed = threading.Condition()
         self.record = open(record, "w", encoding="utf-8")
         self.reader = threading.Thread(target=self.read, daemon=True)
@@ -70,12 +72,16 @@ class SpeechLog:
                 for raw in lines:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.record.write(line + "\n")
-                    if match := self.Line.search(line):
-                        self.said.append(match.group(1))
-                    elif " - SPEECH DISPATCHER: Speaking " in line:
-                        self.synthesised += 1
+                    self.take(line)
+                self.last_line = time.monotonic()
                 self.record.flush()
                 self.changed.notify_all()
+
+    def take(self, line):
+        if match := self.Line.search(line):
+            self.said.append(match.group(1))
+        elif self.Synthesised in line:
+            self.synthesised += 1
 
     def wait_for(self, what, text, start, program, seconds=30):
         """Waits until Orca says something containing text, at or after the
@@ -93,6 +99,16 @@ class SpeechLog:
                     fail(f"timed out after {seconds} s: Orca did not say {what}")
                 self.changed.wait(min(left, 0.5))
 
+    def wait_quiet(self, quiet, seconds=30):
+        """Waits until Orca has written nothing for quiet seconds, as a
+        listener waits for the screen reader to fall silent."""
+        until = time.monotonic() + seconds
+        with self.changed:
+            while (left := quiet - (time.monotonic() - self.last_line)) > 0:
+                if time.monotonic() > until:
+                    fail(f"Orca did not fall silent for {quiet} s in {seconds} s")
+                self.changed.wait(left)
+
     def close(self):
         """Reads the rest, once Orca has ended."""
         os.close(self.slave)
@@ -104,14 +120,14 @@ class Session:
     """Speech-dispatcher, a window manager and Orca, started in that order
     and stopped by their process ids."""
 
-    def __init__(self):
+    def __init__(self, log_kind=SpeechLog):
         # A home of their own: speech-dispatcher's sound library reads its
         # driver from there.
         self.home = f"{os.environ['XDG_RUNTIME_DIR']}/home"
         os.makedirs(self.home)
         os.environ["HOME"] = self.home
         self.processes = []
-        self.log = SpeechLog(f"{self.home}/orca.log")
+        self.log = log_kind(f"{self.home}/orca.log")
 
     def start(self, command):
         process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
@@ -176,6 +192,11 @@ class Game:
     def said(self, what, text, start, seconds=30):
         return self.log.wait_for(what, text, start, self.program, seconds)
 
+    @staticmethod
+    def also_known():
+        """The game's texts that Orca may say outside the game's order."""
+        return [StartCaption]
+
     def expected(self):
         """What Orca must say of the game, in order."""
         said = [WatchCaption]
@@ -217,10 +238,14 @@ class Game:
         if status != 0:
             fail(f"the program ended with status {status}")
 
+    def check_synthesised(self):
+        if self.log.synthesised != len(self.log.said):
+            fail(f"Orca handed {self.log.synthesised} of its {len(self.log.said)} utterances to speech-dispatcher")
+
     def check_transcript(self):
         """Everything Orca said that is the game's own text, in order, must
         be what the game put on screen, each once."""
-        known = sorted({*self.expected(), StartCaption}, key=len, reverse=True)
+        known = sorted({*self.expected(), *self.also_known()}, key=len, reverse=True)
         heard = []
         for text in self.log.said:
             found = []
@@ -232,8 +257,7 @@ class Game:
                     position = text.find(item, position + 1)
             heard += [item for _, _, item in sorted(found)]
         heard = heard[heard.index(WatchCaption):] if WatchCaption in heard else heard
-        if self.log.synthesised != len(self.log.said):
-            fail(f"Orca handed {self.log.synthesised} of its {len(self.log.said)} utterances to speech-dispatcher")
+        self.check_synthesised()
         expected = self.expected()
         for index, (got, wanted) in enumerate(zip(heard, expected)):
             if got != wanted:
@@ -242,20 +266,18 @@ class Game:
             fail(f"Orca said {len(heard)} of the game's texts, not {len(expected)}: {heard[len(expected):]}")
 
 
-def main():
-    program, pictures, art, table = sys.argv[1:5]
-    session = Session()
-    game = Game(session.log, statement_table(table), picture_descriptions(art))
+def hear_game(session, game, command, folder, kept_log):
+    """Plays the game with the command in the folder while Orca speaks,
+    then checks what it said; keeps Orca's log as kept_log on a failure."""
     try:
         session.start_speech()
         session.start_desktop()
-        game.play([program], pictures)
+        game.play(command, folder)
         session.stop()
         session.log.close()
         game.check_transcript()
-        print(f"Orca said the game's {len(game.expected())} texts in order, each once")
     except BaseException:
-        kept = shutil.copy(f"{session.home}/orca.log", os.path.abspath("orca_game.log"))
+        kept = shutil.copy(f"{session.home}/orca.log", os.path.abspath(kept_log))
         print(f"Orca's log is kept in {kept}", file=sys.stderr)
         raise
     finally:
@@ -263,6 +285,14 @@ def main():
             game.program.kill()
             game.program.wait()
         session.stop()
+
+
+def main():
+    program, pictures, art, table = sys.argv[1:5]
+    session = Session()
+    game = Game(session.log, statement_table(table), picture_descriptions(art))
+    hear_game(session, game, [program], pictures, "orca_game.log")
+    print(f"Orca said the game's {len(game.expected())} texts in order, each once")
 
 
 if __name__ == "__main__":

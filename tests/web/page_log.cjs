@@ -20,6 +20,7 @@ function recordPage() {
     const snapshot = () => {
         const button = document.getElementById("command1");
         const picture = document.querySelector("#image1 img");
+        // Each box is a dialog of its own, gone once closed.
         const box = document.getElementById("box");
         return {
             caption: button.textContent,
@@ -29,13 +30,15 @@ function recordPage() {
             alt: picture ? picture.alt : null,
             pictureWidth: picture ? picture.naturalWidth : 0,
             news: text("news"),
-            over: !document.getElementById("over").hidden,
-            box: box.open
+            over: text("over"),
+            box: box?.open
                 ? {
                     title: text("box-title"),
                     text: text("box-text"),
+                    // The text as the box shows it, its blanks as laid out.
+                    shown: document.getElementById("box-text").innerText,
                     news: text("box-news"),
-                    role: box.getAttribute("role"),
+                    modal: box.getAttribute("aria-modal"),
                     buttons: [...box.querySelectorAll("button")].filter((b) => !b.hidden).map((b) => b.textContent),
                     focused: document.activeElement?.textContent ?? "",
                 }

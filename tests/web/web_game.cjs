@@ -16,6 +16,7 @@ const statements = statementTable(path.join(root, "tests/game/StatementTable.h")
 const descriptions = pictureDescriptions(path.join(root, "art"));
 const Labels = language === "fi" ? { yes: "Kyllä", no: "Ei" } : { yes: "Yes", no: "No" };
 const [StartCaption, WatchCaption, WaitCaption] = ["Aloita peli.", "Katso kuvaa, tapahtuuko jotain?", "Hetkinen…"];
+const [GameOver, PlayAgain] = ["Peli on päättynyt.", "Pelaa uudestaan."];
 const PauseMs = 5000;
 // Whatever the pages requested from anywhere but the site's folder.
 const strayRequests = [];
@@ -57,27 +58,38 @@ async function checkStartWindow(page, log) {
     same(await page.title(), "Tassula", "the page's title");
     const design = await page.evaluate(async () => {
         await document.fonts.ready;
-        const box = (id) => {
-            const element = document.getElementById(id);
-            return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
-        };
         const button = document.getElementById("command1");
         return {
-            button: box("command1"),
-            picture: box("image1"),
             fontSize: getComputedStyle(button).fontSize,
             fontLoaded: document.fonts.check('23px "Tassula Sans"', "äöõ–…"),
             focused: document.activeElement === button,
-            fits: document.documentElement.scrollWidth <= innerWidth && document.documentElement.scrollHeight <= innerHeight,
         };
     });
-    same(design, { button: [8, 8, 489, 49], picture: [8, 64, 488, 376], fontSize: "23px", fontLoaded: true,
-        focused: true, fits: true }, "the window's design");
+    same(design, { fontSize: "23px", fontLoaded: true, focused: true }, "the window's design");
+    await checkFits(page, "the start window");
+}
+
+// The window fits the screen whole: the button over the picture, as wide as
+// it, the picture in its own proportions, no scroll bar, nothing cut.
+async function checkFits(page, what) {
+    const fit = await page.evaluate(() => {
+        const rect = (id) => document.getElementById(id).getBoundingClientRect();
+        const [button, picture] = [rect("command1"), rect("image1")];
+        const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+        return {
+            inside: inside(button) && inside(picture),
+            stacked: button.bottom <= picture.top && Math.abs(button.width - picture.width) < 1,
+            proportions: Math.abs(picture.width / picture.height - 488 / 376) < 0.01,
+            noScrolling: document.documentElement.scrollWidth <= innerWidth
+                && document.documentElement.scrollHeight <= innerHeight,
+        };
+    });
+    same(fit, { inside: true, stacked: true, proportions: true, noScrolling: true }, `how ${what} fits the screen`);
 }
 
 // The page's accessibility tree, where the browser gives it (Chromium):
-// while a box is open, only the box; otherwise the window's button and its
-// picture.
+// while a box is open, the box and its buttons, the only ones live;
+// otherwise the window's button and its picture.
 async function accessibleNodes(page) {
     const nodes = [];
     const walk = (node) => {
@@ -93,12 +105,13 @@ async function checkAccessibleBox(page, statement) {
         return;
     }
     const nodes = await accessibleNodes(page);
-    const dialog = nodes.find((node) => node.role === "alertdialog");
+    const dialog = nodes.find((node) => node.role === "dialog");
     check(dialog && dialog.name === "Tassula" && dialog.modal && dialog.description.endsWith(statement),
         `the box in the accessibility tree: ${JSON.stringify(dialog)}`);
-    same(nodes.filter((node) => node.role === "button").map((node) => node.name), [Labels.yes, Labels.no],
-        "the buttons the accessibility tree offers while a box is open");
-    check(!nodes.some((node) => node.role === "image"), "the picture is reachable while a box is open");
+    // The window stays beside the box, its button disabled, so that a
+    // screen reader meets each box as a new one.
+    same(nodes.filter((node) => node.role === "button" && !node.disabled).map((node) => node.name),
+        [Labels.yes, Labels.no], "the buttons the accessibility tree offers while a box is open");
 }
 
 async function checkAccessibleWindow(page, caption, pictureDescription) {
@@ -125,7 +138,8 @@ class Game {
         const { box } = entry.state;
         same(box.title, "Tassula", `the title of ${what}`);
         same(box.text, text, `the text of ${what}`);
-        same(box.role, "alertdialog", `the role of ${what}`);
+        same(box.shown, text, `the text ${what} shows`);
+        same(box.modal, "true", `whether ${what} is modal`);
         same(box.buttons, buttons, `the buttons of ${what}`);
         same(box.focused, buttons[0], `the focused button of ${what}`);
         check(entry.state.disabled, `the window's button is live during ${what}`);
@@ -148,13 +162,13 @@ class Game {
 
     async answer(yes) {
         const ways = yes
-            ? [["Enter"], [" "], ["click", "#box-yes"]]
-            : [["Tab", "Enter"], ["click", "#box-no"], ["Tab", " "]];
+            ? [["Enter"], [" "], ["click", "#box button:first-of-type"]]
+            : [["Tab", "Enter"], ["click", "#box button:last-of-type"], ["Tab", " "]];
         await this.press(ways[this.turn++ % ways.length]);
     }
 
     async dismissNotice() {
-        await this.press([["Enter"], ["Escape"], ["click", "#box-ok"], [" "]][this.turn % 4]);
+        await this.press([["Enter"], ["Escape"], ["click", "#box button:first-of-type"], [" "]][this.turn % 4]);
     }
 
     async press(keys) {
@@ -214,14 +228,22 @@ class Game {
             const told = await this.log.next("the level's picture told", (state) => state.news === descriptions.get(`${level}.jpg`));
             shownAt = told.time;
         }
-        const end = await this.log.next("the end of the game", (state) => state.over);
+        const end = await this.log.next("the end of the game", (state) => state.over !== "");
         check(end.time - shownAt >= PauseMs, `the game ended ${end.time - shownAt} ms after its last picture`);
-        same([end.state.disabled, end.state.alt], [true, descriptions.get("4.jpg")], "the window at the end");
-        // Nothing starts another game.
-        await this.page.click("#command1").catch(() => {});
+        same([end.state.over, end.state.news, end.state.caption, end.state.disabled, end.state.alt],
+            [GameOver, `${GameOver} ${PlayAgain}`, PlayAgain, false, descriptions.get("4.jpg")], "the window at the end");
+        await checkFits(this.page, "the end");
+        const overlap = await this.page.evaluate(() => {
+            const [line, picture] = ["over", "image1"].map((id) => document.getElementById(id).getBoundingClientRect());
+            return line.top < picture.bottom && picture.top < line.bottom;
+        });
+        check(!overlap, "the end's line covers the picture");
+        // The button plays again: the page loads anew, a new run.
+        const navigation = this.page.waitForNavigation({ waitUntil: "load" });
         await this.page.keyboard.press("Enter");
-        const after = await this.log.now();
-        check(after.box === null && after.over && after.disabled, "the page went on after the end");
+        await navigation;
+        this.log.restart();
+        await checkStartWindow(this.page, this.log);
     }
 }
 
@@ -270,8 +292,9 @@ async function playToBadPicture(browser, [kind, content, reason]) {
             `the report of the ${kind} picture reads ${JSON.stringify(report.state.box.text)}`);
         same(report.state.alt, null, `the picture area at the report (${kind})`);
         await page.keyboard.press("Enter");
-        const end = await log.next("the end after the report", (state) => state.over);
-        same([end.state.box, end.state.disabled], [null, true], `the page after the report (${kind})`);
+        const end = await log.next("the end after the report", (state) => state.over !== "");
+        same([end.state.box, end.state.over, end.state.caption], [null, GameOver, PlayAgain],
+            `the page after the report (${kind})`);
         await page.close();
     } finally {
         await server.close();

@@ -102,8 +102,8 @@ const state = () => {
         caption: document.getElementById("command1").textContent,
         disabled: document.getElementById("command1").disabled,
         alt: picture ? picture.alt : null,
-        box: box.open ? { title: document.getElementById("box-title").textContent,
-            text: document.getElementById("box-text").textContent, role: box.getAttribute("role"),
+        box: box?.open ? { title: document.getElementById("box-title").textContent,
+            text: document.getElementById("box-text").textContent, modal: box.getAttribute("aria-modal"),
             buttons: [...box.querySelectorAll("button")].filter((b) => !b.hidden).map((b) => b.textContent),
             focused: document.activeElement.textContent } : null,
     };
@@ -133,7 +133,7 @@ async function main() {
         check(start.caption === "Aloita peli." && start.alt === null, `before the game: ${JSON.stringify(start)}`);
         await driver.keys("\uE007");
         const question = await driver.waitInPage(WaitForState, "state.box !== null");
-        const expected = { title: "Tassula", text: statement, role: "alertdialog", buttons: labels, focused: labels[0] };
+        const expected = { title: "Tassula", text: statement, modal: "true", buttons: labels, focused: labels[0] };
         const read = Object.fromEntries(Object.keys(expected).map((key) => [key, question.box[key]]));
         check(JSON.stringify(read) === JSON.stringify(expected) && question.disabled,
             `the first question: ${JSON.stringify(question)}`);

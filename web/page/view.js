@@ -1,5 +1,7 @@
 // The page's side of the game's view: the button, the picture area, the
-// boxes and the pauses. The game (tassula.js, from C++) calls TassulaView.
+// boxes and the pauses. The game (tassula.js, from C++) calls TassulaView and
+// gives every text the page shows; the page hands back what happened, as
+// values and codes.
 "use strict";
 
 const TassulaView = (() => {
@@ -7,33 +9,33 @@ const TassulaView = (() => {
     const button = byId("command1");
     const area = byId("image1");
     const liveNews = byId("news");
-    const box = byId("box");
-    const boxTitle = byId("box-title");
-    const boxNews = byId("box-news");
-    const boxText = byId("box-text");
-    const [yes, no, ok] = ["box-yes", "box-no", "box-ok"].map(byId);
+    const over = byId("over");
+    const boxTemplate = byId("box-template");
 
-    // A picture that has not come in this time is reported as missing.
-    const PictureTimeoutMs = 15000;
-    const Finnish = (navigator.languages || [navigator.language]).some((l) => /^fi\b/i.test(l));
-    yes.textContent = Finnish ? "Kyllä" : "Yes";
-    no.textContent = Finnish ? "Ei" : "No";
-    ok.textContent = "OK";
-
-    // A click beside a box, or on its empty parts, leaves the focus on its
-    // button, so that Enter still answers as the box proposes.
-    box.addEventListener("mousedown", (event) => {
-        if (!(event.target instanceof HTMLButtonElement)) {
-            event.preventDefault();
+    // Why a picture's file could not be had; the game words the report
+    // (FetchFailure in Form1.cpp).
+    const Failure = { Missing: 1, ServerStatus: 2, TooLarge: 3, TooLargeOver: 4, NotArrived: 5, NoConnection: 6 };
+    class FetchError extends Error {
+        constructor(code, detail = 0) {
+            super(`fetch failure ${code}`);
+            this.code = code;
+            this.detail = detail;
         }
-    });
+    }
+
+    // The box buttons' labels are the browser's language's, as a platform's
+    // own message box has them.
+    const Finnish = (navigator.languages || [navigator.language]).some((l) => /^fi\b/i.test(l));
+    const Labels = { yes: Finnish ? "Kyllä" : "Yes", no: Finnish ? "Ei" : "No", ok: "OK" };
 
     let gameStarted = false;
+    let gameOver = false;
     let fetched = null;   // the picture last fetched, as a Blob
     let shownUrl = null;  // the object URL of the picture on screen
     // What changed on screen since a screen reader was last told: a new
     // picture's description and a new caption. It is told with the next
-    // box, as its description, or in a live region when a pause comes first.
+    // box, as the start of its description, or in the live region when a
+    // pause comes first.
     let news = { picture: "", caption: "" };
 
     const takeNews = () => {
@@ -64,7 +66,7 @@ const TassulaView = (() => {
         const length = response.headers.get("Content-Length");
         if (length !== null && !response.headers.has("Content-Encoding")) {
             if (Number(length) > maxBytes) {
-                throw new RangeError(`tiedosto on liian suuri (${length} tavua)`);
+                throw new FetchError(Failure.TooLarge, Number(length));
             }
             return response.blob();
         }
@@ -79,86 +81,125 @@ const TassulaView = (() => {
             total += value.length;
             if (total > maxBytes) {
                 await reader.cancel();
-                throw new RangeError(`tiedosto on liian suuri (yli ${maxBytes} tavua)`);
+                throw new FetchError(Failure.TooLargeOver);
             }
             chunks.push(value);
         }
     };
 
-    const fetchFile = async (name, maxBytes) => {
+    const fetchFile = async (name, maxBytes, timeoutMs) => {
         const abort = new AbortController();
-        const timer = setTimeout(() => abort.abort(), PictureTimeoutMs);
+        const timer = setTimeout(() => abort.abort(), timeoutMs);
         try {
             // The bare name, relative to the page, in UTF-8 and composed
             // form, as the server keeps it.
             const response = await fetch(encodeURIComponent(name.normalize("NFC")), { signal: abort.signal });
             if (response.status === 404 || response.status === 410) {
-                throw new Error("tiedostoa ei löydy");
+                throw new FetchError(Failure.Missing);
             }
             if (!response.ok) {
-                throw new Error(`tiedostoa ei voi lukea (palvelin vastasi ${response.status})`);
+                throw new FetchError(Failure.ServerStatus, response.status);
             }
             return await contentWithin(response, maxBytes);
         } catch (error) {
             if (abort.signal.aborted) {
-                throw new Error(`tiedosto ei tullut ${PictureTimeoutMs / 1000} sekunnissa`);
+                throw new FetchError(Failure.NotArrived);
             }
-            if (error instanceof TypeError) {
-                throw new Error("tiedostoa ei voi lukea (yhteys palvelimeen ei toimi)");
+            if (error instanceof FetchError) {
+                throw error;
             }
-            throw error;
+            throw new FetchError(Failure.NoConnection);
         } finally {
             clearTimeout(timer);
         }
     };
 
-    // A modal box; resolves with the button that closed it.
-    const openBox = (title, text, buttons, isQuestion) =>
+    // A box, modal to the page; resolves with the label of the button that
+    // closed it. Each box is a new dialog, opened once, while the window's
+    // button stays where the focus was: a screen reader meets it as a new
+    // dialog beside the window, and reads its title and text (its
+    // description), then the focused button. The browser's own modal
+    // dialog would take the window out of the accessibility tree, and a
+    // screen reader then finds itself inside the box before its button
+    // takes the focus, and reads only the button. The page behind has
+    // nothing to focus while the game runs, so the box's shade, which
+    // takes every click beside it, is all the modality it needs.
+    const openBox = (title, text, labels, isQuestion) =>
         new Promise((resolve) => {
-            boxTitle.textContent = title;
-            boxNews.textContent = takeNews();
-            boxText.textContent = text;
-            for (const each of [yes, no, ok]) {
-                each.hidden = !buttons.includes(each);
-            }
+            // The live region's old news would be read again when the page
+            // behind the box comes back.
+            liveNews.textContent = "";
+            const shade = boxTemplate.content.firstElementChild.cloneNode(true);
+            const box = shade.querySelector("dialog");
+            const part = (name) => box.querySelector(`.${name}`);
+            part("title").textContent = title;
+            part("news").textContent = takeNews();
+            part("text").textContent = text;
+            const buttons = labels.map((label) => {
+                const each = document.createElement("button");
+                each.type = "button";
+                each.textContent = label;
+                part("buttons").append(each);
+                return each;
+            });
             const close = (answer) => {
-                box.removeEventListener("cancel", onCancel);
-                for (const each of buttons) {
-                    each.onclick = null;
-                }
                 box.close();
+                shade.remove();
                 resolve(answer);
             };
             // Escape closes a notice as its OK does, and never a question.
-            const onCancel = (event) => {
-                event.preventDefault();
-                if (!isQuestion) {
-                    close(ok);
+            box.addEventListener("keydown", (event) => {
+                if (event.key === "Escape") {
+                    event.preventDefault();
+                    if (!isQuestion) {
+                        close(labels[0]);
+                    }
                 }
-            };
-            box.addEventListener("cancel", onCancel);
-            // Where the browser knows it, nothing but its buttons closes a
-            // question; a notice Escape does too.
-            box.setAttribute("closedby", isQuestion ? "none" : "closerequest");
-            for (const each of buttons) {
-                each.onclick = () => close(each);
-            }
-            box.showModal();
+            });
+            // A click beside a box, or on its empty parts, leaves the focus
+            // on its button, so that Enter still answers as the box proposes.
+            shade.addEventListener("mousedown", (event) => {
+                if (!(event.target instanceof HTMLButtonElement)) {
+                    event.preventDefault();
+                }
+            });
+            buttons.forEach((each, index) => each.addEventListener("click", () => close(labels[index])));
+            document.body.append(shade);
+            box.show();
             buttons[0].focus();
         });
 
-    const pageFolder = () => newUtf8(new URL(".", location.href).href);
+    // The press of the window's button: the game once, and after its end a
+    // new run of the program.
+    const press = () => {
+        if (gameOver) {
+            location.reload();
+        } else if (!gameStarted) {
+            gameStarted = true;
+            Module.ccall("StartGame", null, [], [], { async: true });
+        }
+    };
+
+    const loaded = () => new Promise((resolve) => {
+        if (document.readyState === "complete") {
+            resolve();
+        } else {
+            window.addEventListener("load", resolve, { once: true });
+        }
+    });
 
     return {
-        ready() {
+        // The page's folder, where the pictures are fetched from.
+        pageFolder: () => newUtf8(new URL(".", location.href).href),
+
+        async ready(startCaption) {
+            button.textContent = startCaption;
+            button.addEventListener("click", press);
             button.disabled = false;
+            // A screen reader hears a focus change only once the page has
+            // loaded; one before is taken silently.
+            await loaded();
             button.focus();
-            button.addEventListener("click", () => {
-                if (!gameStarted) {
-                    gameStarted = true;
-                    Module.ccall("StartGame", null, [], [], { async: true });
-                }
-            });
         },
 
         setButtonCaption(caption) {
@@ -169,17 +210,26 @@ const TassulaView = (() => {
         },
 
         setButtonEnabled(enabled) {
+            // A disabled button keeps the focus until the browser notices,
+            // and Firefox then hands it to the page, after the first box
+            // has taken it: the focus leaves the button now.
+            if (!enabled && document.activeElement === button) {
+                button.blur();
+            }
             button.disabled = !enabled;
         },
 
-        async fetchPicture(name, maxBytes, sizeOut, reasonOut) {
+        // The picture's file as bytes in the game's memory, or null with
+        // why (a Failure code and its detail).
+        async fetchPicture(name, maxBytes, timeoutMs, sizeOut, failureOut, detailOut) {
             let bytes;
             try {
-                fetched = await fetchFile(name, maxBytes);
+                fetched = await fetchFile(name, maxBytes, timeoutMs);
                 bytes = new Uint8Array(await fetched.arrayBuffer());
             } catch (error) {
                 fetched = null;
-                HEAPU32[reasonOut >> 2] = newUtf8(error.message);
+                HEAP32[failureOut >> 2] = error instanceof FetchError ? error.code : Failure.NoConnection;
+                HEAPF64[detailOut >> 3] = error instanceof FetchError ? error.detail : 0;
                 return 0;
             }
             const memory = Module._malloc(Math.max(bytes.length, 1));
@@ -188,6 +238,8 @@ const TassulaView = (() => {
             return memory;
         },
 
+        // Shows the picture last fetched once the browser has decoded it;
+        // false if it could not.
         async showPicture(description) {
             const url = URL.createObjectURL(fetched);
             fetched = null;
@@ -198,7 +250,7 @@ const TassulaView = (() => {
                 await picture.decode();
             } catch {
                 URL.revokeObjectURL(url);
-                return newUtf8("selain ei voinut purkaa kuvaa");
+                return false;
             }
             area.replaceChildren(picture);
             if (shownUrl !== null) {
@@ -206,15 +258,15 @@ const TassulaView = (() => {
             }
             shownUrl = url;
             news.picture = description;
-            return 0;
+            return true;
         },
 
         async askYesNo(title, prompt) {
-            return (await openBox(title, prompt, [yes, no], true)) === yes ? 1 : 0;
+            return (await openBox(title, prompt, [Labels.yes, Labels.no], true)) === Labels.yes;
         },
 
         async showNotice(title, text) {
-            await openBox(title, text, [ok], false);
+            await openBox(title, text, [Labels.ok], false);
         },
 
         async pause(milliseconds) {
@@ -227,12 +279,15 @@ const TassulaView = (() => {
             }
         },
 
-        pageFolder,
-
-        async endGame() {
-            announce();
-            button.disabled = true;
-            byId("over").hidden = false;
+        // The game is over: shown under the picture, and told with the
+        // button's new caption, as news. The button, live again, plays anew.
+        async endGame(overText, playAgainCaption) {
+            gameOver = true;
+            over.textContent = overText;
+            button.textContent = playAgainCaption;
+            button.disabled = false;
+            liveNews.textContent = [takeNews(), overText, playAgainCaption].filter((part) => part !== "").join(" ");
+            button.focus();
             await new Promise(() => {});
         },
     };

@@ -1,0 +1,152 @@
+"""Plays a whole game of the web build in a real browser, Firefox ESR or
+Chromium, with the keyboard, while the screen reader Orca speaks it, and
+checks what it said as the desktop's Orca test does: every statement and
+notice, the description of every picture that reaches the screen after the
+answer that brought it and before the next statement, each interlude's
+pictures and caption, and the end of the game, each once and in order.
+
+The session is the desktop test's (orca_game.py): Orca turned on as a
+desktop turns it on, speech-dispatcher with espeak-ng into a null sound
+driver, openbox, all in this desktop_session.sh session. The browser runs
+with a profile of its own in that session's home folder and shows the site
+from a server on the loopback. Besides Orca's own SPEECH OUTPUT lines, what
+it reads of a page on its own (the focused button, once the page has loaded)
+goes to speech-dispatcher as a Say All; both are what the player hears.
+
+Usage: orca_web_game.py firefox|chromium SITE ART STATEMENT-TABLE
+Run under fi_FI.UTF-8: the page's buttons and Orca's own words are Finnish.
+"""
+
+import functools
+import http.server
+import os
+import re
+import subprocess
+import sys
+import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from a11y_game import Answers  # noqa: E402
+from atspi_driver import fail, picture_descriptions, run, statement_table  # noqa: E402
+from orca_game import Game, Session, SpeechLog, hear_game, key  # noqa: E402
+
+GameOver = "Peli on päättynyt."
+PlayAgain = "Pelaa uudestaan."
+
+
+def folded(text):
+    """A text with its runs of white space as one blank, as a browser gives
+    a box's text to a screen reader: the accessible description of an
+    element is computed by rules that fold white space, however the page
+    shows it."""
+    return " ".join(text.split())
+
+
+class HeardLog(SpeechLog):
+    """What Orca says, and what it reads of the page in a Say All."""
+
+    SayAll = re.compile(r" - WEB SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: \d+\)$")
+
+    def take(self, line):
+        if match := self.Line.search(line) or self.SayAll.search(line):
+            self.said.append(folded(match.group(1)))
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *_):
+        pass
+
+
+def serve(site):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+# Firefox as a first start leaves it: no welcome, no default-browser
+# question, no reports, nothing fetched from elsewhere.
+FirefoxPreferences = {
+    "intl.accept_languages": "fi-FI, fi",
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.aboutwelcome.enabled": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.update.auto": False,
+    "browser.translations.enable": False,
+    "browser.newtab.preload": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+}
+
+
+def browser_command(browser, profile, url):
+    if browser == "firefox":
+        with open(f"{profile}/user.js", "w", encoding="utf-8") as prefs:
+            for name, value in FirefoxPreferences.items():
+                prefs.write(f"user_pref({name!r}, {str(value).lower() if isinstance(value, bool) else repr(value)});\n")
+        return ["firefox-esr", "--no-remote", "--profile", profile, url]
+    # Without the background networking flags, Chromium asks the closed
+    # network for Google's services again and again.
+    return ["chromium", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-features=Translate",
+            "--accept-lang=fi-FI,fi", f"--user-data-dir={profile}", url]
+
+
+class WebGame(Game):
+    def expected(self):
+        return [folded(text) for text in [*super().expected(), GameOver, PlayAgain]]
+
+    def check_synthesised(self):
+        pass
+
+    def play(self, command, folder):
+        self.program = subprocess.Popen(command, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Wasm and pictures load from the loopback; a cold browser profile
+        # takes its time.
+        start = self.said("the start button", "Aloita peli.", 0, seconds=90)
+        # A browser announces the page's loading, and Orca reads the page
+        # once it has loaded; a player starts once it has all been said.
+        self.log.wait_quiet(2)
+        key("Return")
+        for level in range(1, 5):
+            for number in range(1, 6):
+                text, _ = self.statements[(level, number)]
+                start = self.said(f"statement {level}.{number}", folded(text), start)
+                start = self.said(f"Yes in question {level}.{number}", "Kyllä painike", start)
+                if Answers[level][number - 1] == "No":
+                    key("Tab")
+                    start = self.said(f"No in question {level}.{number}", "Ei painike", start)
+                key("Return")
+                start = self.said(f"OK in the notice of {level}.{number}", "OK painike", start)
+                key("Return")
+        start = self.said("the last picture", self.descriptions["4.jpg"], start)
+        self.said("the end of the game", GameOver, start)
+        # The page stays, its game over; the browser must still be running,
+        # and close as asked.
+        if self.program.poll() is not None:
+            fail(f"the browser ended with status {self.program.returncode} during the game")
+        self.program.terminate()
+        self.program.wait(30)
+
+
+def main():
+    browser, site, art, table = sys.argv[1:5]
+    session = Session(HeardLog)
+    game = WebGame(session.log, statement_table(table), picture_descriptions(art))
+    server, url = serve(site)
+    profile = f"{session.home}/profile"
+    os.makedirs(profile)
+    try:
+        hear_game(session, game, browser_command(browser, profile, url), session.home, f"orca_web_game_{browser}.log")
+    finally:
+        server.shutdown()
+    print(f"Orca said the game's {len(game.expected())} texts in order, each once, in {browser}")
+
+
+if __name__ == "__main__":
+    sys.exit(run(main))
