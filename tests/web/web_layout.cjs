@@ -1,0 +1,184 @@
+// The page on phones, tablets and desktops, zoomed, with a larger text and
+// in forced colours, in Chromium's device emulation: the whole window and
+// the whole box on every screen, buttons a finger can hit, text that grows
+// with the zoom and the reader's text size, and a focused button plainly
+// marked. Prints the figures it checks.
+//   node web_layout.cjs SITE SOURCE-ROOT
+"use strict";
+
+const path = require("path");
+const { launchBrowser } = require("./browser.cjs");
+const { startServer } = require("./site_server.cjs");
+const { statementTable } = require("./expectations.cjs");
+
+const [site, root] = process.argv.slice(2);
+const statements = [...statementTable(path.join(root, "tests/game/StatementTable.h")).values()];
+const longest = statements.reduce((a, b) => ([...b.text].length > [...a.text].length ? b : a)).text;
+const Touch = 44;
+
+// Screens, in CSS pixels; a zoom of the browser is a screen of fewer CSS
+// pixels, each drawn with more device pixels.
+const Screens = [
+    { name: "phone portrait", width: 360, height: 640, scale: 3, mobile: true },
+    { name: "phone landscape", width: 640, height: 360, scale: 3, mobile: true },
+    { name: "small phone (reflow)", width: 320, height: 568, scale: 2, mobile: true },
+    { name: "tablet portrait", width: 768, height: 1024, scale: 2, mobile: true },
+    { name: "tablet landscape", width: 1024, height: 768, scale: 2, mobile: true },
+    { name: "desktop", width: 1280, height: 800, scale: 1 },
+    { name: "desktop, zoom 200 %", width: 640, height: 400, scale: 2, zoom: 2 },
+    // Here the page may scroll down, never sideways: all the text at four
+    // times its size cannot fit 200 CSS pixels of height.
+    { name: "desktop, zoom 400 %", width: 320, height: 200, scale: 4, zoom: 4, scrollsDown: true },
+    { name: "desktop, text size 32", width: 1280, height: 800, scale: 1, textSize: 32 },
+];
+
+const failures = [];
+function check(condition, message) {
+    if (!condition) {
+        failures.push(message);
+    }
+}
+
+// What the page shows: the window's parts and, with a box open, the box.
+function measure() {
+    const rect = (element) => element && element.getBoundingClientRect().toJSON();
+    const box = document.getElementById("box");
+    const buttons = [...document.querySelectorAll("button")].filter((b) => b.offsetParent !== null);
+    const css = (element, property) => parseFloat(getComputedStyle(element)[property]);
+    return {
+        viewport: { width: innerWidth, height: innerHeight },
+        scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+        button: rect(document.getElementById("command1")),
+        picture: rect(document.getElementById("image1")),
+        over: document.getElementById("over").textContent ? rect(document.getElementById("over")) : null,
+        buttonText: css(document.getElementById("command1"), "fontSize"),
+        buttons: buttons.map((b) => ({ name: b.textContent, ...rect(b) })),
+        box: box ? {
+            ...rect(box),
+            text: css(document.getElementById("box-text"), "fontSize"),
+            scrollWidth: box.scrollWidth,
+            clientWidth: box.clientWidth,
+            scrollHeight: box.scrollHeight,
+            clientHeight: box.clientHeight,
+        } : null,
+    };
+}
+
+const within = (r, viewport) => r.left >= 0 && r.top >= 0 && r.right <= viewport.width + 0.5
+    && r.bottom <= viewport.height + 0.5;
+const withinSideways = (r, viewport) => r.left >= 0 && r.right <= viewport.width + 0.5;
+const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+async function openPage(browser, server, screen) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale,
+        isMobile: Boolean(screen.mobile), hasTouch: Boolean(screen.mobile) });
+    if (screen.textSize) {
+        const session = await page.createCDPSession();
+        await session.send("Page.setFontSizes", { fontSizes: { standard: screen.textSize } });
+    }
+    await page.goto(server.url, { waitUntil: "load" });
+    await page.waitForFunction(() => !document.getElementById("command1").disabled);
+    await page.evaluate(() => document.fonts.ready);
+    return page;
+}
+
+function checkWindow(what, shown, screen) {
+    const { viewport, scroll } = shown;
+    const inView = screen.scrollsDown ? withinSideways : within;
+    check(scroll.width <= viewport.width && (screen.scrollsDown || scroll.height <= viewport.height),
+        `${what}: the page scrolls (${scroll.width} x ${scroll.height} in ${viewport.width} x ${viewport.height})`);
+    check(inView(shown.button, viewport) && inView(shown.picture, viewport), `${what}: the window is cut`);
+    check(Math.abs(shown.picture.width / shown.picture.height - 488 / 376) < 0.01,
+        `${what}: the picture is out of proportion`);
+    check(!shown.over || !overlaps(shown.over, shown.picture), `${what}: the end's line covers the picture`);
+    for (const button of shown.buttons) {
+        check(button.width >= Touch && button.height >= Touch,
+            `${what}: the button "${button.name}" is ${button.width} x ${button.height}`);
+    }
+}
+
+function checkBox(what, shown, screen) {
+    checkWindow(what, shown, screen);
+    const { box, viewport } = shown;
+    check(within(box, viewport), `${what}: the box is cut`);
+    check(box.scrollWidth <= box.clientWidth, `${what}: the box scrolls sideways`);
+    check(box.text === shown.buttonText, `${what}: the box's text is ${box.text} px beside the button's ${shown.buttonText}`);
+}
+
+const size = (r) => `${Math.round(r.width)} x ${Math.round(r.height)}`;
+
+async function main() {
+    const { browser, close } = await launchBrowser("chromium", "fi");
+    const server = await startServer(site);
+    const text = {};
+    try {
+        for (const screen of Screens) {
+            const page = await openPage(browser, server, screen);
+            const start = await page.evaluate(measure);
+            checkWindow(`${screen.name}, at the start`, start, screen);
+            // The longest statement, asked as the game asks it.
+            page.evaluate((statement) => { TassulaView.askYesNo("Tassula", statement); }, longest);
+            await page.waitForSelector("#box[open]");
+            const asked = await page.evaluate(measure);
+            checkBox(`${screen.name}, the longest question`, asked, screen);
+            const end = await page.evaluate(() => {
+                document.getElementById("box").parentElement.remove();
+                TassulaView.endGame("Peli on päättynyt.", "Pelaa uudestaan.");
+                return new Promise((resolve) => requestAnimationFrame(resolve));
+            }).then(() => page.evaluate(measure));
+            checkWindow(`${screen.name}, at the end`, end, screen);
+            text[screen.name] = { button: start.buttonText * screen.scale, box: asked.box.text * screen.scale };
+            console.log(`${screen.name}: window ${size(start.button)} + ${size(start.picture)}, `
+                + `box ${size(asked.box)}, its buttons ${asked.buttons.slice(1).map(size).join(", ")}, `
+                + `text ${start.buttonText} CSS px (${start.buttonText * screen.scale} device px), box text ${asked.box.text} CSS px`);
+            await page.close();
+        }
+        // The zoom enlarges the text on the screen as much as the page.
+        const base = text.desktop;
+        for (const zoom of [2, 4]) {
+            const zoomed = text[`desktop, zoom ${zoom * 100} %`];
+            check(zoomed.button === base.button * zoom && zoomed.box === base.box * zoom,
+                `at zoom ${zoom * 100} % the text is ${zoomed.button} and ${zoomed.box} device px, not ${zoom} x ${base.button}`);
+        }
+        check(text["desktop, text size 32"].button === base.button * 2, "the page ignores the reader's text size");
+        await checkFocusMarks(browser, server);
+    } finally {
+        await close();
+        await server.close();
+    }
+    if (failures.length) {
+        console.error(failures.join("\n"));
+        process.exit(1);
+    }
+    console.log("the window and its boxes fit every screen, and the text follows the zoom and the text size");
+}
+
+// In forced colours, light and dark, the focused box button is marked by a
+// solid outline of at least 2 CSS px in a colour other than the box's.
+async function checkFocusMarks(browser, server) {
+    for (const scheme of ["light", "dark"]) {
+        const page = await openPage(browser, server, Screens.find((screen) => screen.name === "desktop"));
+        // Puppeteer knows no forced colours; the protocol does.
+        const session = await page.createCDPSession();
+        await session.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" },
+            { name: "prefers-color-scheme", value: scheme }] });
+        page.evaluate(() => { TassulaView.askYesNo("Tassula", "?"); });
+        await page.waitForSelector("#box[open]");
+        const mark = await page.evaluate(() => {
+            const focused = getComputedStyle(document.activeElement);
+            return { style: focused.outlineStyle, width: parseFloat(focused.outlineWidth), colour: focused.outlineColor,
+                box: getComputedStyle(document.getElementById("box")).backgroundColor,
+                forced: matchMedia("(forced-colors: active)").matches };
+        });
+        console.log(`forced colours, ${scheme}: the focused button's outline ${mark.style} ${mark.width} px ${mark.colour} on ${mark.box}`);
+        check(mark.forced && mark.style === "solid" && mark.width >= 2 && mark.colour !== mark.box,
+            `forced colours, ${scheme}: the focused button is not plainly marked: ${JSON.stringify(mark)}`);
+        await page.close();
+    }
+}
+
+main().catch((error) => {
+    console.error(error.stack || String(error));
+    process.exit(1);
+});
