@@ -105,12 +105,12 @@ async function measureGame(server, browser) {
     // The same files, fetched and decoded by the browser alone, in the same
     // page, each as the game shows a picture: as a box closes.
     const reference = await page.evaluate(async (names) => {
-        const box = document.getElementById("box");
+        const box = document.body.appendChild(document.createElement("dialog"));
         const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
         const times = [];
         for (let round = 0; round < 2; ++round) {
             for (const name of names) {
-                box.showModal();
+                box.show();
                 await frame();
                 await frame();
                 box.close();
