@@ -18,12 +18,15 @@ Run under fi_FI.UTF-8: the page's buttons and Orca's own words are Finnish.
 """
 
 import functools
+import json
 import http.server
 import os
 import re
 import subprocess
 import sys
 import threading
+import time
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
@@ -53,18 +56,30 @@ class HeardLog(SpeechLog):
             self.said.append(folded(match.group(1)))
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the site's files, and notes each file asked for."""
+
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript", ".webmanifest": "application/manifest+json"}
+
+    def __init__(self, *args, asked, **kwargs):
+        self.asked = asked
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        self.asked.add(self.path)
+        super().do_GET()
 
     def log_message(self, *_):
         pass
 
 
 def serve(site):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+    asked = set()
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(SiteHandler, directory=site, asked=asked))
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+    return server, f"http://127.0.0.1:{server.server_address[1]}/", asked
 
 
 # Firefox as a first start leaves it: no welcome, no default-browser
@@ -90,14 +105,47 @@ def browser_command(browser, profile, url):
             for name, value in FirefoxPreferences.items():
                 prefs.write(f"user_pref({name!r}, {str(value).lower() if isinstance(value, bool) else repr(value)});\n")
         return ["firefox-esr", "--no-remote", "--profile", profile, url]
+    # A Finnish reader's Chromium offers no translation of a Finnish page.
+    os.makedirs(f"{profile}/Default")
+    with open(f"{profile}/Default/Preferences", "w", encoding="utf-8") as prefs:
+        json.dump({"translate": {"enabled": False}, "intl": {"accept_languages": "fi-FI,fi"}}, prefs)
     # Without the background networking flags, Chromium asks the closed
     # network for Google's services again and again.
     return ["chromium", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync", "--disable-features=Translate",
-            "--accept-lang=fi-FI,fi", f"--user-data-dir={profile}", url]
+            "--disable-component-update", "--disable-sync", "--accept-lang=fi-FI,fi", f"--user-data-dir={profile}",
+            url]
+
+
+# What Orca may say in a game besides the game's own texts: a box's focused
+# button, the echo of a key, and the page's name when Firefox hands the
+# focus back to the page as a box goes.
+NotChatter = re.compile(r"^((Kyllä|Ei|OK) painike\.|\w+|Tassula verkkoasiakirja\.)$")
 
 
 class WebGame(Game):
+    def __init__(self, log, statements, descriptions, site_files, asked):
+        super().__init__(log, statements, descriptions)
+        self.site_files = site_files
+        self.asked = asked
+
+    def wait_until_kept(self, seconds=60):
+        until = time.monotonic() + seconds
+        while not self.site_files <= {path.lstrip("/").split("?")[0] for path in self.asked}:
+            if time.monotonic() > until:
+                fail(f"the browser did not keep the site: it asked only for {sorted(self.asked)}")
+            time.sleep(0.1)
+
+    def check_transcript(self):
+        super().check_transcript()
+        known = self.expected()
+        said = self.log.said
+        first = next(i for i, text in enumerate(said) if known[0] in text)
+        last = next(i for i, text in enumerate(said) if GameOver in text)
+        game = said[first:last + 1]
+        chatter = [text for text in game if not NotChatter.match(text) and not any(item in text for item in known)]
+        if chatter:
+            fail(f"Orca said more than the game: {chatter}")
+
     def expected(self):
         return [folded(text) for text in [*super().expected(), GameOver, PlayAgain]]
 
@@ -109,9 +157,13 @@ class WebGame(Game):
         # Wasm and pictures load from the loopback; a cold browser profile
         # takes its time.
         start = self.said("the start button", "Aloita peli.", 0, seconds=90)
-        # A browser announces the page's loading, and Orca reads the page
-        # once it has loaded; a player starts once it has all been said.
-        self.log.wait_quiet(2)
+        # The first visit keeps the whole site for offline play, and
+        # Chromium tells a screen reader up to seconds later, once or twice
+        # more, that the page has loaded, and Orca reads the page again: a
+        # player who started meanwhile hears a box twice. A player starts
+        # once the page has come whole and Orca has long been silent.
+        self.wait_until_kept()
+        self.log.wait_quiet(5)
         key("Return")
         for level in range(1, 5):
             for number in range(1, 6):
@@ -137,14 +189,18 @@ class WebGame(Game):
 def main():
     browser, site, art, table = sys.argv[1:5]
     session = Session(HeardLog)
-    game = WebGame(session.log, statement_table(table), picture_descriptions(art))
-    server, url = serve(site)
+    server, url, asked = serve(site)
+    # Before a game only keeping the site for offline play asks for every
+    # picture.
+    files = {urllib.parse.quote(name) for name in os.listdir(site) if name.endswith(".jpg")}
+    game = WebGame(session.log, statement_table(table), picture_descriptions(art), files, asked)
     profile = f"{session.home}/profile"
     os.makedirs(profile)
     try:
         hear_game(session, game, browser_command(browser, profile, url), session.home, f"orca_web_game_{browser}.log")
     finally:
         server.shutdown()
+    print("What Orca said:", *session.log.said, sep="\n  ")
     print(f"Orca said the game's {len(game.expected())} texts in order, each once, in {browser}")
 
 
