@@ -192,11 +192,6 @@ class Game:
     def said(self, what, text, start, seconds=30):
         return self.log.wait_for(what, text, start, self.program, seconds)
 
-    @staticmethod
-    def also_known():
-        """The game's texts that Orca may say outside the game's order."""
-        return [StartCaption]
-
     def expected(self):
         """What Orca must say of the game, in order."""
         said = [WatchCaption]
@@ -238,14 +233,10 @@ class Game:
         if status != 0:
             fail(f"the program ended with status {status}")
 
-    def check_synthesised(self):
-        if self.log.synthesised != len(self.log.said):
-            fail(f"Orca handed {self.log.synthesised} of its {len(self.log.said)} utterances to speech-dispatcher")
-
     def check_transcript(self):
         """Everything Orca said that is the game's own text, in order, must
         be what the game put on screen, each once."""
-        known = sorted({*self.expected(), *self.also_known()}, key=len, reverse=True)
+        known = sorted({*self.expected(), StartCaption}, key=len, reverse=True)
         heard = []
         for text in self.log.said:
             found = []
@@ -257,7 +248,8 @@ class Game:
                     position = text.find(item, position + 1)
             heard += [item for _, _, item in sorted(found)]
         heard = heard[heard.index(WatchCaption):] if WatchCaption in heard else heard
-        self.check_synthesised()
+        if self.log.synthesised != len(self.log.said):
+            fail(f"Orca handed {self.log.synthesised} of its {len(self.log.said)} utterances to speech-dispatcher")
         expected = self.expected()
         for index, (got, wanted) in enumerate(zip(heard, expected)):
             if got != wanted:

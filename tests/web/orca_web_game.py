@@ -25,7 +25,6 @@ import re
 import subprocess
 import sys
 import threading
-import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -47,13 +46,34 @@ def folded(text):
 
 
 class HeardLog(SpeechLog):
-    """What Orca says, and what it reads of the page in a Say All."""
+    """What Orca says, and what it reads of the page in a Say All; each goes
+    to speech-dispatcher as one utterance."""
 
     SayAll = re.compile(r" - WEB SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: \d+\)$")
 
     def take(self, line):
         if match := self.Line.search(line) or self.SayAll.search(line):
             self.said.append(folded(match.group(1)))
+        elif self.Synthesised in line:
+            self.synthesised += 1
+
+
+class AskedFiles:
+    """The paths the browser has asked the server for, as they come."""
+
+    def __init__(self):
+        self.paths = set()
+        self.changed = threading.Condition()
+
+    def add(self, path):
+        with self.changed:
+            self.paths.add(urllib.parse.urlsplit(path).path.lstrip("/"))
+            self.changed.notify_all()
+
+    def wait_for(self, what, names, seconds=60):
+        with self.changed:
+            if not self.changed.wait_for(lambda: names <= self.paths, seconds):
+                fail(f"the browser did not ask for {what}: only for {sorted(self.paths)}")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -75,7 +95,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def serve(site):
-    asked = set()
+    asked = AskedFiles()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                              functools.partial(SiteHandler, directory=site, asked=asked))
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -123,17 +143,10 @@ NotChatter = re.compile(r"^((Kyllä|Ei|OK) painike\.|\w+|Tassula verkkoasiakirja
 
 
 class WebGame(Game):
-    def __init__(self, log, statements, descriptions, site_files, asked):
+    def __init__(self, log, statements, descriptions, pictures, asked):
         super().__init__(log, statements, descriptions)
-        self.site_files = site_files
+        self.pictures = pictures
         self.asked = asked
-
-    def wait_until_kept(self, seconds=60):
-        until = time.monotonic() + seconds
-        while not self.site_files <= {path.lstrip("/").split("?")[0] for path in self.asked}:
-            if time.monotonic() > until:
-                fail(f"the browser did not keep the site: it asked only for {sorted(self.asked)}")
-            time.sleep(0.1)
 
     def check_transcript(self):
         super().check_transcript()
@@ -149,9 +162,6 @@ class WebGame(Game):
     def expected(self):
         return [folded(text) for text in [*super().expected(), GameOver, PlayAgain]]
 
-    def check_synthesised(self):
-        pass
-
     def play(self, command, folder):
         self.program = subprocess.Popen(command, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Wasm and pictures load from the loopback; a cold browser profile
@@ -162,7 +172,8 @@ class WebGame(Game):
         # more, that the page has loaded, and Orca reads the page again: a
         # player who started meanwhile hears a box twice. A player starts
         # once the page has come whole and Orca has long been silent.
-        self.wait_until_kept()
+        # Before a game only keeping the site asks for every picture.
+        self.asked.wait_for("every picture, to keep the site", self.pictures)
         self.log.wait_quiet(5)
         key("Return")
         for level in range(1, 5):
@@ -190,10 +201,8 @@ def main():
     browser, site, art, table = sys.argv[1:5]
     session = Session(HeardLog)
     server, url, asked = serve(site)
-    # Before a game only keeping the site for offline play asks for every
-    # picture.
-    files = {urllib.parse.quote(name) for name in os.listdir(site) if name.endswith(".jpg")}
-    game = WebGame(session.log, statement_table(table), picture_descriptions(art), files, asked)
+    pictures = {urllib.parse.quote(name) for name in os.listdir(site) if name.endswith(".jpg")}
+    game = WebGame(session.log, statement_table(table), picture_descriptions(art), pictures, asked)
     profile = f"{session.home}/profile"
     os.makedirs(profile)
     try:

@@ -39,7 +39,7 @@ function recordPage() {
                     shown: document.getElementById("box-text").innerText,
                     news: text("box-news"),
                     modal: box.getAttribute("aria-modal"),
-                    buttons: [...box.querySelectorAll("button")].filter((b) => !b.hidden).map((b) => b.textContent),
+                    buttons: [...box.querySelectorAll("button")].map((b) => b.textContent),
                     focused: document.activeElement?.textContent ?? "",
                 }
                 : null,

@@ -10,6 +10,7 @@ const { launchBrowser } = require("./browser.cjs");
 const { startServer } = require("./site_server.cjs");
 const { PageLog, waitForOfflineCache } = require("./page_log.cjs");
 const { statementTable, pictureDescriptions, Answers, Pictures } = require("./expectations.cjs");
+const { measure, windowProblems } = require("./fit_checks.cjs");
 
 const [site, root, browserName, language, mode] = process.argv.slice(2);
 const statements = statementTable(path.join(root, "tests/game/StatementTable.h"));
@@ -70,21 +71,10 @@ async function checkStartWindow(page, log) {
 }
 
 // The window fits the screen whole: the button over the picture, as wide as
-// it, the picture in its own proportions, no scroll bar, nothing cut.
+// it, the picture in its own proportions, no scroll bar, nothing cut or
+// covered.
 async function checkFits(page, what) {
-    const fit = await page.evaluate(() => {
-        const rect = (id) => document.getElementById(id).getBoundingClientRect();
-        const [button, picture] = [rect("command1"), rect("image1")];
-        const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
-        return {
-            inside: inside(button) && inside(picture),
-            stacked: button.bottom <= picture.top && Math.abs(button.width - picture.width) < 1,
-            proportions: Math.abs(picture.width / picture.height - 488 / 376) < 0.01,
-            noScrolling: document.documentElement.scrollWidth <= innerWidth
-                && document.documentElement.scrollHeight <= innerHeight,
-        };
-    });
-    same(fit, { inside: true, stacked: true, proportions: true, noScrolling: true }, `how ${what} fits the screen`);
+    same(windowProblems(await page.evaluate(measure)), [], `how ${what} fits the screen`);
 }
 
 // The page's accessibility tree, where the browser gives it (Chromium):
@@ -233,11 +223,6 @@ class Game {
         same([end.state.over, end.state.news, end.state.caption, end.state.disabled, end.state.alt],
             [GameOver, `${GameOver} ${PlayAgain}`, PlayAgain, false, descriptions.get("4.jpg")], "the window at the end");
         await checkFits(this.page, "the end");
-        const overlap = await this.page.evaluate(() => {
-            const [line, picture] = ["over", "image1"].map((id) => document.getElementById(id).getBoundingClientRect());
-            return line.top < picture.bottom && picture.top < line.bottom;
-        });
-        check(!overlap, "the end's line covers the picture");
         // The button plays again: the page loads anew, a new run.
         const navigation = this.page.waitForNavigation({ waitUntil: "load" });
         await this.page.keyboard.press("Enter");

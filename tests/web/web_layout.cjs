@@ -10,11 +10,11 @@ const path = require("path");
 const { launchBrowser } = require("./browser.cjs");
 const { startServer } = require("./site_server.cjs");
 const { statementTable } = require("./expectations.cjs");
+const { measure, windowProblems, boxProblems } = require("./fit_checks.cjs");
 
 const [site, root] = process.argv.slice(2);
 const statements = [...statementTable(path.join(root, "tests/game/StatementTable.h")).values()];
 const longest = statements.reduce((a, b) => ([...b.text].length > [...a.text].length ? b : a)).text;
-const Touch = 44;
 
 // Screens, in CSS pixels; a zoom of the browser is a screen of fewer CSS
 // pixels, each drawn with more device pixels.
@@ -39,36 +39,6 @@ function check(condition, message) {
     }
 }
 
-// What the page shows: the window's parts and, with a box open, the box.
-function measure() {
-    const rect = (element) => element && element.getBoundingClientRect().toJSON();
-    const box = document.getElementById("box");
-    const buttons = [...document.querySelectorAll("button")].filter((b) => b.offsetParent !== null);
-    const css = (element, property) => parseFloat(getComputedStyle(element)[property]);
-    return {
-        viewport: { width: innerWidth, height: innerHeight },
-        scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
-        button: rect(document.getElementById("command1")),
-        picture: rect(document.getElementById("image1")),
-        over: document.getElementById("over").textContent ? rect(document.getElementById("over")) : null,
-        buttonText: css(document.getElementById("command1"), "fontSize"),
-        buttons: buttons.map((b) => ({ name: b.textContent, ...rect(b) })),
-        box: box ? {
-            ...rect(box),
-            text: css(document.getElementById("box-text"), "fontSize"),
-            scrollWidth: box.scrollWidth,
-            clientWidth: box.clientWidth,
-            scrollHeight: box.scrollHeight,
-            clientHeight: box.clientHeight,
-        } : null,
-    };
-}
-
-const within = (r, viewport) => r.left >= 0 && r.top >= 0 && r.right <= viewport.width + 0.5
-    && r.bottom <= viewport.height + 0.5;
-const withinSideways = (r, viewport) => r.left >= 0 && r.right <= viewport.width + 0.5;
-const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-
 async function openPage(browser, server, screen) {
     const page = await browser.newPage();
     await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale,
@@ -84,26 +54,11 @@ async function openPage(browser, server, screen) {
 }
 
 function checkWindow(what, shown, screen) {
-    const { viewport, scroll } = shown;
-    const inView = screen.scrollsDown ? withinSideways : within;
-    check(scroll.width <= viewport.width && (screen.scrollsDown || scroll.height <= viewport.height),
-        `${what}: the page scrolls (${scroll.width} x ${scroll.height} in ${viewport.width} x ${viewport.height})`);
-    check(inView(shown.button, viewport) && inView(shown.picture, viewport), `${what}: the window is cut`);
-    check(Math.abs(shown.picture.width / shown.picture.height - 488 / 376) < 0.01,
-        `${what}: the picture is out of proportion`);
-    check(!shown.over || !overlaps(shown.over, shown.picture), `${what}: the end's line covers the picture`);
-    for (const button of shown.buttons) {
-        check(button.width >= Touch && button.height >= Touch,
-            `${what}: the button "${button.name}" is ${button.width} x ${button.height}`);
-    }
+    failures.push(...windowProblems(shown, screen).map((problem) => `${what}: ${problem}`));
 }
 
 function checkBox(what, shown, screen) {
-    checkWindow(what, shown, screen);
-    const { box, viewport } = shown;
-    check(within(box, viewport), `${what}: the box is cut`);
-    check(box.scrollWidth <= box.clientWidth, `${what}: the box scrolls sideways`);
-    check(box.text === shown.buttonText, `${what}: the box's text is ${box.text} px beside the button's ${shown.buttonText}`);
+    failures.push(...boxProblems(shown, screen).map((problem) => `${what}: ${problem}`));
 }
 
 const size = (r) => `${Math.round(r.width)} x ${Math.round(r.height)}`;
