@@ -6,7 +6,7 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool strace time procps libxcb1-dev
+    xvfb xdotool strace time procps iproute2 libxcb1-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 locales
     weston qt6-wayland
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 openbox

@@ -2,7 +2,8 @@
 # Runs a command as a desktop would run it, in a session of its own: private
 # runtime, settings, cache and data folders, a D-Bus session bus (which can
 # start the accessibility bus and the settings store on demand) and a display
-# server, all gone when the command ends. Exits with the command's status.
+# server, all gone when the command ends; it sees only its own processes and
+# its own loopback network. Exits with the command's status.
 # Usage: desktop_session.sh [--wayland | --weston-on-x11] COMMAND [ARGUMENT...]
 # E2E_SCREEN, if set, is the X screen's size and depth (1024x768x24).
 #   (default)        an X server, Xvfb
@@ -28,12 +29,25 @@ if [ -z "${E2E_IN_SESSION:-}" ]; then
     export XDG_CONFIG_HOME=$folders/config XDG_CACHE_HOME=$folders/cache XDG_DATA_HOME=$folders/data
     # Whatever bus and display the caller has are not the session's.
     unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+    # The session sees only its own processes and its own loopback network:
+    # a screen reader that ends every other of its user's (orca --replace
+    # does) ends none outside, no port or abstract socket is shared with
+    # another session, and whatever the session started ends with it. Root
+    # has these namespaces; another user has them inside one of its own.
+    namespaces=(--pid --fork --kill-child --mount-proc --net)
+    if ! unshare "${namespaces[@]}" true 2>/dev/null; then
+        namespaces=(--user --map-current-user "${namespaces[@]}")
+        unshare "${namespaces[@]}" true ||
+            { echo "desktop_session.sh: no process and network namespaces of its own (unshare)" >&2; exit 1; }
+    fi
     status=0
-    dbus-run-session -- "$0" "$@" || status=$?
+    unshare "${namespaces[@]}" dbus-run-session -- "$0" "$@" || status=$?
     exit $status
 fi
 display=$E2E_IN_SESSION
 unset E2E_IN_SESSION
+# The new network has only its loopback, down until it is brought up.
+ip link set lo up
 
 started=()
 trap 'kill "${started[@]}" 2>/dev/null || true; rm -f "${numberFile:-}"' EXIT

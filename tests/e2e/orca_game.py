@@ -155,7 +155,7 @@ class Session:
         for schema, key in [("org.gnome.desktop.interface", "toolkit-accessibility"),
                             ("org.gnome.desktop.a11y.applications", "screen-reader-enabled")]:
             subprocess.run(["gsettings", "set", schema, key, "true"], check=True)
-        orca = self.start(["orca", "--replace", f"--debug-file={self.log.path}"])
+        orca = self.start(["orca", f"--debug-file={self.log.path}"])
         # Orca says that it is on.
         self.log.wait_for("anything", "", 0, orca)
 
