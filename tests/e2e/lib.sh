@@ -10,6 +10,10 @@ e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
+    # A core the program left is kept where E2E_CORE_DIR says, if it says.
+    if [ -n "${e2e_folder:-}" ] && [ -n "${E2E_CORE_DIR:-}" ]; then
+        find "$e2e_folder" -maxdepth 1 -name 'core*' -exec mv -t "$E2E_CORE_DIR" --backup=numbered {} +
+    fi
     if [ -n "${e2e_folder:-}" ] && [ -z "${e2e_keep:-}" ]; then rm -rf "$e2e_folder"; fi
 }
 trap e2e_cleanup EXIT

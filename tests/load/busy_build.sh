@@ -3,6 +3,7 @@
 # Linux program and its tests from nothing, in a scratch folder of its own,
 # over and over until it is stopped (SIGTERM or SIGINT). For tests that must
 # hold on a loaded machine, and for the soak.
+# Prints a line for each build it finishes.
 # Usage: busy_build.sh [JOBS]   (JOBS: parallel compilers, 1 by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,6 +24,7 @@ while true; do
     setsid bash -c 'cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Debug >/dev/null &&
         cmake --build "$2" --parallel "$3" >/dev/null' _ "$root" "$scratch/build" "$jobs" &
     build=$!
-    wait "$build" || true
+    started=$SECONDS
+    if wait "$build"; then echo "built in $((SECONDS - started)) s"; fi
     build=
 done

@@ -1,6 +1,8 @@
 // Starts Debian's Chromium or Firefox ESR, headless, with a profile and a
 // home folder of its own and the given language first, through
 // puppeteer-core (Chromium's DevTools protocol, Firefox's WebDriver BiDi).
+// TASSULA_FIREFOX, if set, is the Firefox to start instead of the system's.
+// The page gets a screen of about 800 x 600.
 "use strict";
 
 const fs = require("fs");
@@ -29,8 +31,12 @@ async function launchBrowser(name, language) {
         }
         : {
             browser: "firefox",
-            executablePath: "/usr/bin/firefox-esr",
+            executablePath: process.env.TASSULA_FIREFOX || "/usr/bin/firefox-esr",
             userDataDir: profile,
+            // The screen is the window's size from the start: puppeteer's
+            // emulated one needs a command that Firefox ESR 140 lacks.
+            defaultViewport: null,
+            args: ["--width=800", "--height=600"],
             extraPrefsFirefox: { "intl.accept_languages": Languages[language], "intl.locale.requested": language },
         };
     const browser = await puppeteer.launch({ headless: true, env, protocolTimeout: 60000, ...options });

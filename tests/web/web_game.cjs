@@ -37,7 +37,6 @@ function same(actual, expected, what) {
 // start button live and focused, no picture, nothing requested elsewhere.
 async function openPage(browser, server) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 800, height: 600 });
     const requested = [];
     page.on("request", (request) => {
         requested.push(request.url());
