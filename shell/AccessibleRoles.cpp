@@ -24,12 +24,29 @@ public:
     [[nodiscard]] QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
+// The announcer learns when a screen reader reads its news.
+class AccessibleAnnouncer final : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncer(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification), announcer_(announcer) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            announcer_->NoteRead();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    Announcer* announcer_;
+};
+
 QAccessibleInterface* Accessible(const QString& className, QObject* object) {
     if (className == QLatin1String(PictureArea::staticMetaObject.className())) {
         return new AccessiblePicture(qobject_cast<PictureArea*>(object));
     }
     if (className == QLatin1String(Announcer::staticMetaObject.className())) {
-        return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Notification);
+        return new AccessibleAnnouncer(qobject_cast<Announcer*>(object));
     }
     if (className == QLatin1String(Form1::staticMetaObject.className())) {
         return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Window);

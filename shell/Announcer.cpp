@@ -1,5 +1,6 @@
 #include "Announcer.h"
 
+#include <QEventLoop>
 #include <QStringList>
 
 namespace tassula {
@@ -38,6 +39,34 @@ void Announcer::Flush() {
     hide();
     setAccessibleName(news.join(QLatin1Char(' ')));
     show();
+    readSinceShown_ = false;
+}
+
+void Announcer::NoteRead() {
+    readSinceShown_ = true;
+    sinceRead_.start();
+}
+
+void Announcer::WaitUntilRead(bool screenReaderRunning, Patience patience) {
+    Flush();
+    if (!screenReaderRunning || !isVisible()) {
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    // A screen reader's questions arrive as events, answered while this waits.
+    QEventLoop loop;
+    QTimer look;
+    constexpr std::chrono::milliseconds LookEvery{50};
+    look.setInterval(LookEvery);
+    connect(&look, &QTimer::timeout, &loop, [&] {
+        const bool read = readSinceShown_ && sinceRead_.elapsed() >= patience.quietAfterReading.count();
+        if (read || waited.elapsed() >= patience.atMost.count()) {
+            loop.quit();
+        }
+    });
+    look.start();
+    loop.exec();
 }
 
 }  // namespace tassula

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 namespace tassula {
 
@@ -19,6 +21,14 @@ class Announcer final : public QWidget {
     Q_OBJECT
 
 public:
+    // How long the screen reader may leave the news unread, and then be
+    // reading it, before the program ends anyway.
+    struct Patience {
+        std::chrono::milliseconds quietAfterReading;
+        std::chrono::milliseconds atMost;
+    };
+    static constexpr Patience EndPatience{std::chrono::seconds(1), std::chrono::seconds(10)};
+
     explicit Announcer(QWidget* parent);
 
     void AnnouncePicture(const QString& description);
@@ -26,10 +36,21 @@ public:
     // Says at once what is pending, so that it comes before what opens next.
     void Flush();
 
+    // Before the program ends: a screen reader takes the news from the
+    // program itself, and one that has fallen behind on a busy machine
+    // would find the program gone and say nothing. So, while one runs, this
+    // waits until it has read the last news and then left it for a moment,
+    // or for the patience's longest.
+    void WaitUntilRead(bool screenReaderRunning, Patience patience = EndPatience);
+    // A screen reader asks for the news; called by its accessible interface.
+    void NoteRead();
+
 private:
     QString picture_;
     QString caption_;
     QTimer endOfStep_;
+    bool readSinceShown_ = false;
+    QElapsedTimer sinceRead_;
 };
 
 }  // namespace tassula

@@ -18,6 +18,7 @@
 #include "ProgramEnd.h"
 #include "QtPicture.h"
 #include "QtText.h"
+#include "ScreenReader.h"
 
 namespace tassula {
 namespace {
@@ -115,7 +116,10 @@ void Form1::ShowNotice(std::string_view title, std::string_view text) {
 
 void Form1::PauseSeconds(int seconds) { tassula::PauseSeconds(seconds); }
 
-void Form1::EndProgram() { end_.Finish(); }
+void Form1::EndProgram() {
+    announcer_->WaitUntilRead(ScreenReaderRunning());
+    end_.Finish();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     // While a game runs the window only takes input during its pauses; a

@@ -3,7 +3,8 @@ speaks it through speech-dispatcher and espeak-ng, and checks what it said:
 every statement and notice, the description of every picture that reaches
 the screen after the answer that brought it and before the next statement,
 the button's captions each once as they change, and the last picture before
-the program ends.
+the program ends, though Orca is stopped for a while as the last picture
+comes, as a busy machine can starve it.
 
 Orca is turned on as a desktop turns it on: the desktop's settings say that
 a screen reader runs, and the screen reader starts. It runs in this
@@ -21,6 +22,7 @@ import os
 import pty
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -155,9 +157,17 @@ class Session:
         for schema, key in [("org.gnome.desktop.interface", "toolkit-accessibility"),
                             ("org.gnome.desktop.a11y.applications", "screen-reader-enabled")]:
             subprocess.run(["gsettings", "set", schema, key, "true"], check=True)
-        orca = self.start(["orca", f"--debug-file={self.log.path}"])
+        self.orca = self.start(["orca", f"--debug-file={self.log.path}"])
         # Orca says that it is on.
-        self.log.wait_for("anything", "", 0, orca)
+        self.log.wait_for("anything", "", 0, self.orca)
+
+    def stall_screen_reader(self, seconds):
+        """Stops Orca for the given seconds, as a busy machine can starve it."""
+        os.kill(self.orca.pid, signal.SIGSTOP)
+        try:
+            time.sleep(seconds)
+        finally:
+            os.kill(self.orca.pid, signal.SIGCONT)
 
     @staticmethod
     def wait_until(what, condition, process, seconds=30):
@@ -183,10 +193,16 @@ def key(name):
 
 
 class Game:
-    def __init__(self, log, statements, descriptions):
+    # Orca stopped from the last night's announcement until after the time
+    # the program would end without waiting for it: the last picture comes
+    # and its pause ends while Orca cannot take it.
+    StallAtEnd = 12
+
+    def __init__(self, log, statements, descriptions, stall_screen_reader=None):
         self.log = log
         self.statements = statements
         self.descriptions = descriptions
+        self.stall_screen_reader = stall_screen_reader
         self.program = None
 
     def said(self, what, text, start, seconds=30):
@@ -224,7 +240,11 @@ class Game:
                 start = self.said(f"OK in the notice of {level}.{number}", Ok, start)
                 key("Return")
         # The program shows the last picture for five seconds; Orca must
-        # say it while the program still runs.
+        # say it while the program still runs, even when it has fallen
+        # behind.
+        if self.stall_screen_reader is not None:
+            start = self.said("the last night", self.descriptions["0.jpg"], start)
+            self.stall_screen_reader(self.StallAtEnd)
         self.said("the last picture", self.descriptions["4.jpg"], start)
         try:
             status = self.program.wait(30)
@@ -282,7 +302,7 @@ def hear_game(session, game, command, folder, kept_log):
 def main():
     program, pictures, art, table = sys.argv[1:5]
     session = Session()
-    game = Game(session.log, statement_table(table), picture_descriptions(art))
+    game = Game(session.log, statement_table(table), picture_descriptions(art), session.stall_screen_reader)
     hear_game(session, game, [program], pictures, "orca_game.log")
     print(f"Orca said the game's {len(game.expected())} texts in order, each once")
 

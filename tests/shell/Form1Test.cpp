@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +44,8 @@ private slots:
     void describesEachPictureToAssistiveTechnology_data();
     void describesEachPictureToAssistiveTechnology();
     void announcesWhatReachesTheScreenBeforeTheNextBox();
+    void endsOnceAScreenReaderHasReadTheLastNews_data();
+    void endsOnceAScreenReaderHasReadTheLastNews();
 
 private:
     void Write(const QString& name, const QByteArray& content) {
@@ -410,6 +413,51 @@ void Form1Test::announcesWhatReachesTheScreenBeforeTheNextBox() {
     // Unseen: it takes no room on the window.
     QVERIFY(announcer->isVisible());
     QCOMPARE(announcer->size(), QSize(0, 0));
+}
+
+void Form1Test::endsOnceAScreenReaderHasReadTheLastNews_data() {
+    QTest::addColumn<bool>("screenReader");
+    QTest::addColumn<bool>("readBeforeTheNews");
+    QTest::addColumn<int>("readAfter");  // milliseconds into the wait; -1: never
+    QTest::addColumn<int>("atLeast");
+    QTest::addColumn<int>("below");
+    // Patience in these cases: 200 ms of quiet after reading, 2 s at most.
+    QTest::newRow("no screen reader") << false << false << -1 << 0 << 2000;
+    QTest::newRow("read during the wait") << true << false << 300 << 500 << 2000;
+    QTest::newRow("never read") << true << false << -1 << 2000 << 4000;
+    QTest::newRow("only the news before read") << true << true << -1 << 2000 << 4000;
+}
+
+void Form1Test::endsOnceAScreenReaderHasReadTheLastNews() {
+    QFETCH(bool, screenReader);
+    QFETCH(bool, readBeforeTheNews);
+    QFETCH(int, readAfter);
+    QFETCH(int, atLeast);
+    QFETCH(int, below);
+    Write(QStringLiteral("4.jpg"), DescribedJpeg(QStringLiteral("Talvi.")));
+    Write(QStringLiteral("0.jpg"), DescribedJpeg(QStringLiteral("Yö.")));
+    auto* announcer = form_->findChild<Announcer*>();
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    form_->ShowPicture("0.jpg");
+    QCoreApplication::processEvents();
+    if (readBeforeTheNews) {
+        QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Yö."));
+    }
+    form_->ShowPicture("4.jpg");
+    QString heard;
+    if (readAfter >= 0) {
+        QTimer::singleShot(readAfter, [&] { heard = notification->text(QAccessible::Name); });
+    }
+
+    QElapsedTimer waited;
+    waited.start();
+    announcer->WaitUntilRead(screenReader, {std::chrono::milliseconds(200), std::chrono::seconds(2)});
+    const qint64 elapsed = waited.elapsed();
+
+    QVERIFY2(elapsed >= atLeast && elapsed < below, qPrintable(QString::number(elapsed)));
+    if (readAfter >= 0) {
+        QCOMPARE(heard, QStringLiteral("Talvi."));
+    }
 }
 
 }  // namespace tassula::testing
