@@ -6,6 +6,10 @@
 // and ends the process itself. Tab and Enter work as in a dialog.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): Windows' names are not ours
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand) {
+    // Any DLL loaded from now on comes from the system folder, never from the
+    // folder the game runs in: a download folder or a USB stick may hold any
+    // file beside it.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     tassula::Form1 form(instance);
     form.Show(showCommand);
     MSG message;

@@ -24,6 +24,7 @@
 //                  picture is named NAME (* for any)
 //   version PATH   the version resource of a program file
 //   icons PATH     the images of a program file's icon: width x height x bits
+//   manifest PATH  the manifest of a program file, on one line
 #include <windows.h>
 
 #include <oleacc.h>
@@ -303,6 +304,23 @@ std::string Icons(const std::wstring& path) {
     return Join(result);
 }
 
+std::string Manifest(const std::wstring& path) {
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = module != nullptr ? FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST) : nullptr;
+    if (found == nullptr) {
+        return "ERR no manifest 1";
+    }
+    std::string text(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                     SizeofResource(module, found));
+    FreeLibrary(module);
+    for (char& letter : text) {
+        if (letter == '\r' || letter == '\n' || letter == '\t') {
+            letter = ' ';
+        }
+    }
+    return text;
+}
+
 std::string Run(const std::string& line) {
     const std::size_t space = line.find(' ');
     const std::string command = line.substr(0, space);
@@ -315,6 +333,9 @@ std::string Run(const std::string& line) {
     }
     if (command == "icons") {
         return Icons(Widen(argument));
+    }
+    if (command == "manifest") {
+        return Manifest(Widen(argument));
     }
     if (mainWindow == nullptr) {
         return "ERR ask for the main window first";

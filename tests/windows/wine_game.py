@@ -17,7 +17,8 @@ Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ART STATEMENT-TABLE [ARGUMENT..
                    hostile (KIND; TOOL makes a hostile one): the error
                    report, then status 1
   dpi WIDTH HEIGHT the main window's client area, in the prefix's density
-  resources        the version resource and the icon's three images
+  resources        the version resource, the icon's three images, the
+                   manifest, and the system folder as the only DLL folder
   zip ZIP          the portable zip, unpacked anywhere: the game in it plays
                    a question with the pictures beside it
   msi MSI          the installer, silently: the program and its pictures in
@@ -308,7 +309,17 @@ def resources(arguments):
     icons = driver.ask(f"icons {program}")
     if icons != ["32x32x1", "32x32x4", "16x16x4"]:
         fail(f"the icon holds {icons}")
+    manifest = " ".join(driver.ask(f"manifest {program}"))
+    for part in ['<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>',
+                 '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>', ">PerMonitorV2<", ">true/pm<"]:
+        if part not in manifest:
+            fail(f"the manifest lacks {part}: {manifest}")
     driver.close()
+    # The first thing it does: DLLs from the system folder only.
+    imports = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", arguments[0]], capture_output=True, text=True,
+                             check=True).stdout
+    if "SetDefaultDllDirectories" not in imports:
+        fail("Tassula.exe does not call SetDefaultDllDirectories")
 
 
 def wine_path(*parts):
