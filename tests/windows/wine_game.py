@@ -340,12 +340,34 @@ def machine_registry(key):
 
 
 def read_product_code(package):
-    found = subprocess.run(["msiinfo", "export", package, "Property"], capture_output=True, text=True, check=True)
-    return next(line.split("\t")[1].strip("{}") for line in found.stdout.splitlines() if line.startswith("ProductCode"))
+    return next(row[1].strip("{}") for row in msi_table(package, "Property") if row[0] == "ProductCode")
+
+
+def msi_table(package, table):
+    """The rows of one of the package's tables, as msiinfo reads them."""
+    found = subprocess.run(["msiinfo", "export", package, table], capture_output=True, text=True, check=True)
+    return [line.rstrip("\r").split("\t") for line in found.stdout.splitlines()[3:]]
+
+
+def check_msi_tables(package):
+    """What the package says of itself: the code page that holds its names,
+    nothing to change or repair, the program's version."""
+    codepage = subprocess.run(["msiinfo", "export", package, "_ForceCodepage"], capture_output=True, text=True,
+                              check=True).stdout.split()
+    if codepage[:1] != ["1252"]:
+        fail(f"the database's code page is {codepage}, not 1252")
+    properties = {row[0]: row[1] for row in msi_table(package, "Property") if len(row) > 1}
+    for name in ("ARPNOMODIFY", "ARPNOREPAIR"):
+        if properties.get(name) != "1":
+            fail(f"the package does not set {name}: {properties.get(name)!r}")
+    program = next((row for row in msi_table(package, "File") if row[0] == "Tassula.exe"), None)
+    if program is None or program[4:6] != ["1.0.0.0", "1033"]:
+        fail(f"the file table's Tassula.exe: {program}")
 
 
 def msi(arguments, unix_package):
     _, driver, pictures = arguments[:3]
+    check_msi_tables(unix_package)
     package = "Z:" + os.path.abspath(unix_package)
     if subprocess.run(["wine", "msiexec", "/i", package, "/qn"]).returncode != 0:
         fail("the silent install failed")
@@ -365,7 +387,9 @@ def msi(arguments, unix_package):
     # them in the machine's registry file once its server has written it.
     product = "{" + read_product_code(unix_package) + "}"
     entry_values = machine_registry("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product)
-    for value in ('"DisplayName"="Tassula"', '"Publisher"="Tassulan kehitt\\xe4j\\xe4t"', '"DisplayVersion"="1.0.0.0"'):
+    for value in ('"DisplayName"="Tassula"', '"Publisher"="Tassulan kehitt\\xe4j\\xe4t"', '"DisplayVersion"="1.0.0.0"',
+                  '"InstallLocation"="C:\\\\Program Files\\\\Tassula\\\\"', '"NoModify"=dword:00000001',
+                  '"NoRepair"=dword:00000001'):
         if value not in entry_values:
             fail(f"Programs and Features lacks {value}: {entry_values}")
     if f"Installer\\\\{product}\\\\tassula.ico" not in open(os.path.join(os.environ["WINEPREFIX"], "system.reg"),
