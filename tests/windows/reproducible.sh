@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
-# Builds the MSI and the zip a second time and expects the same bytes as the
-# first build's.
-# Usage: reproducible.sh WINDOWS_BUILD_FOLDER
+# Builds Tassula.exe, its MSI and its zip from two copies of the sources
+# whose files have different times on disk, as two machines would check
+# them out, and expects the same bytes from both.
+# Usage: reproducible.sh SOURCE_ROOT
 set -euo pipefail
-build=$1
-packages=$build/packaging/windows
+root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$packages"/Tassula-*.msi "$packages"/Tassula-*.zip "$work/"
-rm "$packages"/Tassula-*.msi "$packages"/Tassula-*.zip
-cmake --build "$build" --target tassula_windows_packages >/dev/null
-for first in "$work"/Tassula-*; do
-    cmp "$first" "$packages/$(basename "$first")" || { echo "FAIL: a second $(basename "$first") differs" >&2; exit 1; }
+
+# The project's files, without any build or editor leftovers.
+copy_sources() {
+    mkdir "$work/$1"
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$work/$1"
+}
+build() {
+    cmake -S "$work/$1" -B "$work/$1-build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTASSULA_WINDOWS=ON \
+        >/dev/null
+    cmake --build "$work/$1-build" --parallel "$(nproc)" --target tassula_windows_build >"$work/$1.log" 2>&1 ||
+        { tail -n 40 "$work/$1.log" >&2; exit 1; }
+}
+
+copy_sources first
+copy_sources second
+# One copy as old as a release archive's files, the other as new as a clone.
+find "$work/first" -exec touch --no-dereference --date="2001-02-03 04:05:06" {} +
+build first
+build second
+cd "$work/first-build/windows"
+packages=(packaging/windows/Tassula-*.msi packaging/windows/Tassula-*.zip)
+[ -f "${packages[0]}" ] && [ -f "${packages[1]}" ] || { echo "FAIL: no MSI or no zip: ${packages[*]}" >&2; exit 1; }
+for file in win32/Tassula.exe "${packages[@]}"; do
+    cmp "$file" "$work/second-build/windows/$file" ||
+        { echo "FAIL: the two builds' $(basename "$file") differ" >&2; exit 1; }
 done
-echo "the MSI and the zip come out the same, byte for byte"
+echo "Tassula.exe, the MSI and the zip come out the same, byte for byte, from two copies"
