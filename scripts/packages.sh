@@ -17,7 +17,7 @@ test_packages=(
 # What Tassula.exe is cross-built, packaged and tested with.
 windows_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools nasm googletest
-    wine wine64 fonts-wine msitools wixl faketime python3
+    wine wine64 fonts-wine msitools wixl faketime python3 osslsigncode openssl
 )
 # What the web build is compiled, made into a site, and played and tested
 # with: emscripten (whose tools run on Node.js), the font subsetter, the

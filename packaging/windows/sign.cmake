@@ -1,0 +1,20 @@
+# Signs a Windows program or installer in place with osslsigncode, with the
+# PKCS#12 certificate given and the password that TASSULA_SIGN_PASSWORD
+# holds in the environment (never on a command line). The signing time, and
+# the time osslsigncode stamps into an MSI's storage, are the package's fixed
+# time, so that two signed builds are the same bytes.
+# cmake -DFILE=Tassula.exe -DPKCS12=certificate.p12 -DTIME="YYYY-MM-DD hh:mm:ss" -DEPOCH=seconds -DNAME=Tassula
+#       -P sign.cmake
+set(password "${FILE}.password")
+file(WRITE "${password}" "$ENV{TASSULA_SIGN_PASSWORD}")
+file(CHMOD "${password}" PERMISSIONS OWNER_READ OWNER_WRITE)
+set(ENV{TZ} UTC)
+execute_process(COMMAND faketime "${TIME}" osslsigncode sign -pkcs12 "${PKCS12}" -readpass "${password}" -h sha256 -n "${NAME}"
+        -st "${EPOCH}" -in "${FILE}" -out "${FILE}.signed"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(REMOVE "${password}")
+if(NOT status EQUAL 0)
+    file(REMOVE "${FILE}.signed")
+    message(FATAL_ERROR "signing ${FILE} failed: ${output}")
+endif()
+file(RENAME "${FILE}.signed" "${FILE}")

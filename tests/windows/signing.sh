@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Signs Tassula.exe and the MSI as a school's IT department would, with a
+# certificate made for the test: builds the Windows packages with it, checks
+# both signatures against it with osslsigncode, expects a flipped byte to
+# break each, and a second signing to give the same bytes. Leaves the
+# signed zip in OUT_FOLDER, for a game under Wine.
+# Usage: signing.sh SOURCE_ROOT OUT_FOLDER
+set -euo pipefail
+root=$1 out=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/certificate.pem" \
+    -subj "/CN=Tassula test signer" -days 2 2>/dev/null
+export TASSULA_SIGN_PASSWORD="a test's own password"
+openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" -out "$work/certificate.p12" \
+    -passout env:TASSULA_SIGN_PASSWORD
+
+build=$work/build
+packages=$build/windows/packaging/windows
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTASSULA_WINDOWS=ON \
+    -DTASSULA_SIGN_PKCS12="$work/certificate.p12" >/dev/null
+make_packages() {
+    cmake --build "$build" --parallel "$(nproc)" --target tassula_windows_build >"$work/build.log" 2>&1 ||
+        { tail -n 40 "$work/build.log" >&2; exit 1; }
+    mkdir -p "$work/$1"
+    cp "$packages"/Tassula-*.msi "$packages"/Tassula-*.zip "$work/$1/"
+    (cd "$work/$1" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extract("Tassula/Tassula.exe")' \
+        Tassula-*.zip)
+}
+verifies() {
+    osslsigncode verify -CAfile "$work/certificate.pem" -in "$1" >"$work/verify.log" 2>&1 &&
+        grep -q "Signature verification: ok" "$work/verify.log"
+}
+
+make_packages first
+for signed in "$work"/first/Tassula/Tassula.exe "$work"/first/Tassula-*.msi; do
+    verifies "$signed" || fail "$(basename "$signed")'s signature does not verify: $(tail -n 5 "$work/verify.log")"
+    cp "$signed" "$work/flipped"
+    python3 -c 'import sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+data[len(data) // 3] ^= 0x01
+open(path, "wb").write(data)' "$work/flipped"
+    if verifies "$work/flipped"; then
+        fail "$(basename "$signed") with a flipped byte still verifies"
+    fi
+done
+
+# Signed anew, from the staging on.
+rm -rf "$packages/stage" "$packages"/Tassula-*
+make_packages second
+for file in Tassula/Tassula.exe "$(cd "$work/first" && ls Tassula-*.msi)" "$(cd "$work/first" && ls Tassula-*.zip)"; do
+    cmp "$work/first/$file" "$work/second/$file" || fail "a second signing gave a different $(basename "$file")"
+done
+
+mkdir -p "$out"
+cp "$work"/first/Tassula-*.zip "$out/"
+echo "Tassula.exe and the MSI signed, verified, broken by a flipped byte, and the same when signed again"
