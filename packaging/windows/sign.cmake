@@ -10,7 +10,7 @@ file(WRITE "${password}" "$ENV{TASSULA_SIGN_PASSWORD}")
 file(CHMOD "${password}" PERMISSIONS OWNER_READ OWNER_WRITE)
 set(ENV{TZ} UTC)
 execute_process(COMMAND faketime "${TIME}" osslsigncode sign -pkcs12 "${PKCS12}" -readpass "${password}" -h sha256 -n "${NAME}"
-        -st "${EPOCH}" -in "${FILE}" -out "${FILE}.signed"
+        -time "${EPOCH}" -in "${FILE}" -out "${FILE}.signed"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(REMOVE "${password}")
 if(NOT status EQUAL 0)
