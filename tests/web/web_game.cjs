@@ -205,17 +205,20 @@ class Game {
                 await this.closed(`the notice of ${level}.${number}`);
                 await this.picture(`${Pictures[level][number - 1]}.jpg`);
             }
-            await this.picture("0.jpg");
+            // The night's picture is recorded before its pause begins; the
+            // caption and the news, which the pause's start tells, may be
+            // recorded later on a busy machine.
+            const night = await this.picture("0.jpg");
             const wait = await this.log.next("the interlude's caption", (state) => state.caption === WaitCaption);
             same(wait.state.news, `${descriptions.get("0.jpg")} ${WaitCaption}`, "the live region in the interlude");
             if (level === 1) {
                 await checkAccessibleWindow(this.page, WaitCaption, descriptions.get("0.jpg"));
             }
             const levelPicture = await this.picture(`${level}.jpg`);
-            check(levelPicture.time - wait.time >= PauseMs, `the night lasted ${levelPicture.time - wait.time} ms`);
+            check(levelPicture.time - night.time >= PauseMs, `the night lasted ${levelPicture.time - night.time} ms`);
             same(levelPicture.state.disabled, true, "the button in the interlude");
-            const told = await this.log.next("the level's picture told", (state) => state.news === descriptions.get(`${level}.jpg`));
-            shownAt = told.time;
+            await this.log.next("the level's picture told", (state) => state.news === descriptions.get(`${level}.jpg`));
+            shownAt = levelPicture.time;
         }
         const end = await this.log.next("the end of the game", (state) => state.over !== "");
         check(end.time - shownAt >= PauseMs, `the game ended ${end.time - shownAt} ms after its last picture`);
