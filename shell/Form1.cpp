@@ -72,13 +72,7 @@ Form1::Form1(ProgramEnd& end)
     command1_->setFocus();
 }
 
-void Form1::StartGame() {
-    if (game_) {
-        return;
-    }
-    game_.emplace(*this);
-    game_->Run();
-}
+void Form1::StartGame() { game_.Start(); }
 
 void Form1::SetButtonCaption(std::string_view caption) {
     const QString text = ToQString(caption);
@@ -122,10 +116,7 @@ void Form1::EndProgram() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // While a game runs the window only takes input during its pauses; a
-    // player who closes it then wants the program gone, not the game to go
-    // on without a window.
-    if (game_) {
+    if (game_.ClosingEndsProgram()) {
         end_.Finish();
     }
     event->accept();

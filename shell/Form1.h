@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <optional>
 
 #include "GameView.h"
-#include "QuizGame.h"
+#include "OneGame.h"
 
 class QPushButton;
 
@@ -43,7 +42,7 @@ private:
     QPushButton* command1_;
     PictureArea* image1_;
     Announcer* announcer_;
-    std::optional<QuizGame> game_;
+    OneGame game_{*this};
 };
 
 }  // namespace tassula

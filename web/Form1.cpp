@@ -116,13 +116,7 @@ std::string FetchFailureReason(int failure, double detail) {
 
 void Form1::ShowStartWindow() { JsShowStartWindow(StartCaption.data(), StartCaption.size()); }
 
-void Form1::StartGame() {
-    if (game_) {
-        return;
-    }
-    game_.emplace(*this);
-    game_->Run();
-}
+void Form1::StartGame() { game_.Start(); }
 
 void Form1::SetButtonCaption(std::string_view caption) { JsSetButtonCaption(caption.data(), caption.size()); }
 

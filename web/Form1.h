@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "GameView.h"
-#include "QuizGame.h"
+#include "OneGame.h"
 
 namespace tassula {
 
@@ -34,7 +33,7 @@ private:
     // Reports why the picture cannot be shown, and ends the game.
     [[noreturn]] void Fail(std::string_view fileName, std::string_view reason);
 
-    std::optional<QuizGame> game_;
+    OneGame game_{*this};
 };
 
 }  // namespace tassula

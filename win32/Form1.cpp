@@ -162,10 +162,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_CLOSE:
-            // While a game runs the window only takes input during its
-            // pauses; a player who closes it then wants the program gone,
-            // not the game to go on without a window.
-            if (game_) {
+            if (game_.ClosingEndsProgram()) {
                 ExitProcess(0);
             }
             DestroyWindow(window_);
@@ -198,13 +195,7 @@ void Form1::DrawPicture(const DRAWITEMSTRUCT& item) const {
                   SRCCOPY);
 }
 
-void Form1::StartGame() {
-    if (game_) {
-        return;
-    }
-    game_.emplace(*this);
-    game_->Run();
-}
+void Form1::StartGame() { game_.Start(); }
 
 void Form1::SetButtonCaption(std::string_view caption) { SetWindowTextW(command1_, Widen(caption).c_str()); }
 

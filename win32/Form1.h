@@ -2,12 +2,11 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string_view>
 
 #include "DecodedPicture.h"
 #include "GameView.h"
-#include "QuizGame.h"
+#include "OneGame.h"
 
 namespace tassula {
 
@@ -50,7 +49,7 @@ private:
     HFONT font_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     DecodedPicture picture_;
-    std::optional<QuizGame> game_;
+    OneGame game_{*this};
 };
 
 }  // namespace tassula
