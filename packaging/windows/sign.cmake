@@ -6,8 +6,11 @@
 # cmake -DFILE=Tassula.exe -DPKCS12=certificate.p12 -DTIME="YYYY-MM-DD hh:mm:ss" -DEPOCH=seconds -DNAME=Tassula
 #       -P sign.cmake
 set(password "${FILE}.password")
-file(WRITE "${password}" "$ENV{TASSULA_SIGN_PASSWORD}")
-file(CHMOD "${password}" PERMISSIONS OWNER_READ OWNER_WRITE)
+# Readable by its owner alone from the start; the password comes from the
+# environment, not a command line. bookworm's osslsigncode reads it only
+# from a file.
+execute_process(COMMAND sh -c "umask 077 && printf %s \"$TASSULA_SIGN_PASSWORD\" >\"$1\"" sh "${password}"
+    COMMAND_ERROR_IS_FATAL ANY)
 set(ENV{TZ} UTC)
 execute_process(COMMAND faketime "${TIME}" osslsigncode sign -pkcs12 "${PKCS12}" -readpass "${password}" -h sha256 -n "${NAME}"
         -time "${EPOCH}" -in "${FILE}" -out "${FILE}.signed"

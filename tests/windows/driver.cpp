@@ -29,6 +29,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -313,11 +314,9 @@ std::string Manifest(const std::wstring& path) {
     std::string text(static_cast<const char*>(LockResource(LoadResource(module, found))),
                      SizeofResource(module, found));
     FreeLibrary(module);
-    for (char& letter : text) {
-        if (letter == '\r' || letter == '\n' || letter == '\t') {
-            letter = ' ';
-        }
-    }
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char letter) { return letter == '\r' || letter == '\n' || letter == '\t'; }, ' ');
     return text;
 }
 
