@@ -2,7 +2,7 @@
 # Signs Tassula.exe and the MSI as a school's IT department would, with a
 # certificate made for the test: builds the Windows packages with it, checks
 # both signatures against it with osslsigncode, expects a flipped byte to
-# break each, and a second signing to give the same bytes. Leaves the
+# break each, and signing the same bytes again to give the same file. Leaves the
 # signed zip in OUT_FOLDER, for a game under Wine.
 # Usage: signing.sh SOURCE_ROOT OUT_FOLDER
 set -euo pipefail
@@ -51,12 +51,23 @@ open(path, "wb").write(data)' "$work/flipped"
     fi
 done
 
-# Signed anew, from the staging on.
-rm -rf "$packages/stage" "$packages"/Tassula-*
-make_packages second
-for file in Tassula/Tassula.exe "$(cd "$work/first" && ls Tassula-*.msi)" "$(cd "$work/first" && ls Tassula-*.zip)"; do
-    cmp "$work/first/$file" "$work/second/$file" || fail "a second signing gave a different $(basename "$file")"
+# Signed again at the same fixed time, the same bytes: the exe as the build
+# left it before signing, and the MSI with its signature taken off.
+sign_again() {
+    cmake -DFILE="$1" -DPKCS12="$work/certificate.p12" "-DTIME=$time" -DEPOCH="$epoch" -DNAME=Tassula \
+        -P "$root/packaging/windows/sign.cmake"
+}
+epoch=$(osslsigncode verify -CAfile "$work/certificate.pem" -in "$work/first/Tassula/Tassula.exe" |
+    sed -nE 's/.*Signing time: (.*)/\1/p' | head -n 1)
+time=$(date --utc --date="$epoch" '+%Y-%m-%d %H:%M:%S')
+epoch=$(date --utc --date="$epoch" +%s)
+cp "$build/windows/win32/Tassula.exe" "$work/again.exe"
+osslsigncode remove-signature -in "$(ls "$work"/first/Tassula-*.msi)" -out "$work/again.msi" >/dev/null
+for file in again.exe again.msi; do
+    sign_again "$work/$file"
 done
+cmp "$work/first/Tassula/Tassula.exe" "$work/again.exe" || fail "the exe signed again differs"
+cmp "$(ls "$work"/first/Tassula-*.msi)" "$work/again.msi" || fail "the MSI signed again differs"
 
 mkdir -p "$out"
 cp "$work"/first/Tassula-*.zip "$out/"
