@@ -54,12 +54,19 @@ function recordPage() {
             document.documentElement.dataset.changes = String(log.length);
         }
     };
-    document.addEventListener("DOMContentLoaded", () => {
+    const start = () => {
         new MutationObserver(record).observe(document.body,
             { subtree: true, childList: true, attributes: true, characterData: true });
         document.addEventListener("focusin", record);
         record();
-    });
+    };
+    // A browser runs this as the document begins, or, on a busy machine,
+    // perhaps once it is parsed: either way it starts once.
+    if (document.readyState === "loading") {
+        document.addEventListener("DOMContentLoaded", start);
+    } else {
+        start();
+    }
 }
 
 // Follows the log from where the test last looked.
