@@ -8,6 +8,7 @@
 function recordPage() {
     const log = [];
     window.__tassulaLog = log;
+    window.__tassulaLogOf = document;
     const numbers = new WeakMap();
     let pictures = 0;
     const pictureNumber = (picture) => {
@@ -69,6 +70,14 @@ function recordPage() {
     }
 }
 
+function recordsThisDocument() {
+    try {
+        return window.__tassulaLogOf === document && Array.isArray(window.__tassulaLog);
+    } catch {
+        return false;
+    }
+}
+
 // Follows the log from where the test last looked.
 class PageLog {
     constructor(page) {
@@ -102,15 +111,30 @@ class PageLog {
                 throw new Error(`timed out after ${timeout / 1000} s waiting for ${what}; last seen: ` +
                     JSON.stringify(this.entries[this.entries.length - 1]));
             }
-            await this.page.waitForFunction((count) => (window.__tassulaLog?.length ?? 0) > count,
-                { polling: "mutation", timeout: left }, this.entries.length).catch(() => {});
+            await this.page.waitForFunction((count) => {
+                try {
+                    return window.__tassulaLogOf !== document || window.__tassulaLog.length > count;
+                } catch {
+                    return true;
+                }
+            }, { polling: "mutation", timeout: left }, this.entries.length).catch(() => {});
             await this.fetchNew();
         }
     }
 
     async fetchNew() {
-        const more = await this.page.evaluate((from) => (window.__tassulaLog ?? []).slice(from), this.entries.length);
+        await this.recordHere();
+        const more = await this.page.evaluate((from) => window.__tassulaLog.slice(from), this.entries.length);
         this.entries.push(...more);
+    }
+
+    // Firefox ESR 140 now and then runs the script for a reloaded page in
+    // the page it replaces: the record then follows the old document, and
+    // the new one has none. The record is started here instead.
+    async recordHere() {
+        if (!await this.page.evaluate(recordsThisDocument)) {
+            await this.page.evaluate(recordPage);
+        }
     }
 
     // Leaves the entry last taken for the next wait to take again.
