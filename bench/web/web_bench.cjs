@@ -8,7 +8,8 @@
 //   fetch and img.decode() of the same file;
 // - the page's CPU time (its renderer's main thread) during the game's
 //   pauses against the time measured.
-//   node web_bench.cjs SITE SOURCE-ROOT [LOADS]
+// The game is played as its account of Yes to every question has it.
+//   node web_bench.cjs SITE ACCOUNT [LOADS]
 "use strict";
 
 const fs = require("fs");
@@ -17,8 +18,10 @@ const path = require("path");
 const { launchBrowser } = require("../../tests/web/browser.cjs");
 const { startServer } = require("../../tests/web/site_server.cjs");
 const { PageLog, waitForOfflineCache } = require("../../tests/web/page_log.cjs");
+const { GameAccount } = require("../../tests/account/game_account.cjs");
 
-const [site, , loadsArgument] = process.argv.slice(2);
+const [site, accountFile, loadsArgument] = process.argv.slice(2);
+const account = new GameAccount(accountFile);
 const loads = Number(loadsArgument || 15);
 const MeasuredPauseMs = 4000;
 const PictureNames = fs.readdirSync(site).filter((name) => name.endsWith(".jpg"));
@@ -60,31 +63,32 @@ async function measureGame(server, browser) {
     await page.keyboard.press("Enter");
     let pauseCpuMs = 0;
     let pauseMs = 0;
-    const isNotice = (box) => box !== null && /^(Oikein|Väärin)!$/.test(box.text);
+    let shown = null;
     // The driver acts only while a box is open, so that it takes no time
     // from the page while a picture is being shown.
-    for (let level = 1; level <= 4; ++level) {
-        for (let number = 1; number <= 5; ++number) {
-            await log.next("a question", (state) => state.box !== null && !isNotice(state.box));
+    for (const [call, following] of account.following()) {
+        if (call.call === "AskYesNo" || call.call === "ShowNotice") {
+            const text = call.call === "AskYesNo" ? call.prompt : call.text;
+            await log.next(`the box ${JSON.stringify(text)}`, (state) => state.box !== null && state.box.text === text);
             await page.keyboard.press("Enter");
-            await log.next("a notice", (state) => isNotice(state.box));
-            await page.keyboard.press("Enter");
+        } else if (call.call === "ShowPicture") {
+            shown = call;
+        } else if (call.call === "PauseSeconds" && following.call !== "ShowPicture") {
+            // The interlude's second pause, from its picture to the next
+            // level or the end.
+            await log.next(`the picture ${shown.file}`, (state) => state.alt === shown.description);
+            // Once the picture is painted, four of the pause's five seconds,
+            // with nothing of the driver waiting in the page meanwhile (a
+            // pending evaluation costs the page more than the pause does).
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+            const before = await pageCpuMs(page);
+            const started = Date.now();
+            await new Promise((resolve) => setTimeout(resolve, MeasuredPauseMs));
+            pauseCpuMs += (await pageCpuMs(page)) - before;
+            pauseMs += Date.now() - started;
+            await log.next("what follows the pause", (state) => state.box !== null || state.over !== "");
+            log.putBack();
         }
-        // The interlude's second pause, from its picture to the next level.
-        await log.next("the interlude", (state) => state.caption === "Hetkinen…");
-        const night = log.entries[log.seen - 1].state.picture;
-        await log.next("the level's picture", (state) => state.picture !== night);
-        // Once the picture is painted, four of the pause's five seconds,
-        // with nothing of the driver waiting in the page meanwhile (a
-        // pending evaluation costs the page more than the pause does).
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-        const before = await pageCpuMs(page);
-        const started = Date.now();
-        await new Promise((resolve) => setTimeout(resolve, MeasuredPauseMs));
-        pauseCpuMs += (await pageCpuMs(page)) - before;
-        pauseMs += Date.now() - started;
-        await log.next(level < 4 ? "the next level" : "the end", (state) => state.box !== null || state.over);
-        log.putBack();
     }
     // Each ShowPicture from the start of its file's fetch to the picture on
     // screen: the game's fetches of pictures, in order, are its calls.

@@ -2,15 +2,16 @@
 a screen reader user hears: every box's title, text and button labels (in the
 language of the locale), the description of every picture the rules choose,
 announced as it comes, the button's caption at every level and interlude,
-and that the button stays disabled. The news of each step (a new picture, a
-new caption) must also appear as one notification before the next box. The program must then end by itself,
-with status 0, no sooner than ten seconds after the last notice.
+and that the button stays disabled, all as the game's account has them. The
+news of each step (a new picture, a new caption) must also appear as one
+notification before the next box or pause. The program must then end by
+itself, with status 0, no sooner than ten seconds after the last notice.
 
 On Wayland (--wayland), it also reads the program's protocol log: the main
 window must name the desktop entry as its app id, and every box must have
 the main window as its parent.
 
-Usage: a11y_game.py [--wayland] PROGRAM PICTURES ART STATEMENT-TABLE YES NO OK
+Usage: a11y_game.py [--wayland] PROGRAM PICTURES ACCOUNT YES NO OK
 """
 
 import os
@@ -19,39 +20,16 @@ import sys
 import tempfile
 import time
 
-from atspi_driver import (Announced, Atspi, Box, Enabled, Program, Renamed, Shown, children, fail,
-                          picture_descriptions, run, statement_table)
+from atspi_driver import Announced, Atspi, Box, Enabled, Program, Renamed, Shown, children, fail, run
 
-WatchCaption = "Katso kuvaa, tapahtuuko jotain?"
-WaitCaption = "Hetkinen\u2026"
-
-# The answers given, level by level, and the pictures the rules choose for
-# them: each right answer raises the level's score by one, each wrong one
-# lowers it, never below 0; the picture is the score's, of the sunny series
-# after a right answer and of the grey one after a wrong one. The keys are
-# true, true, false, false, true; all true; true, true, false, true, true;
-# all true.
-Answers = {
-    1: ["No", "No", "No", "No", "No"],
-    2: ["Yes", "Yes", "Yes", "Yes", "Yes"],
-    3: ["Yes", "No", "No", "Yes", "No"],
-    4: ["Yes", "Yes", "Yes", "Yes", "No"],
-}
-Pictures = {
-    # Two wrong answers at 0 show the same picture twice; it must be
-    # announced twice.
-    1: ["6vv", "6vv", "5õv", "4õv", "5vv"],
-    2: ["5õv", "4õv", "3õv", "2õv", "1õv"],
-    3: ["5õv", "6vv", "5õv", "4õv", "5vv"],
-    4: ["5õv", "4õv", "3õv", "2õv", "3vv"],
-}
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "account"))
+from game_account import GameAccount, News  # noqa: E402
 
 
 class Game:
-    def __init__(self, program, statements, descriptions, labels):
+    def __init__(self, program, account, labels):
         self.program = program
-        self.statements = statements
-        self.descriptions = descriptions
+        self.account = account
         self.yes, self.no, self.ok = labels
         self.button = None
         self.caption = None
@@ -78,33 +56,33 @@ class Game:
             fail(f"expected the caption {caption!r}, got {event}")
         self.caption = caption
 
-    def expect_picture(self, name, replaced_by=None):
+    def expect_picture(self, picture, replaced_by=None):
         """The picture must be announced, named by its description. One
         that the next picture replaces at once, in the same step of the game,
         never reaches the screen, and its name is read only after the next
         one has taken its place."""
+        name, description = picture["file"], picture["description"]
         event = self.next_said(f"the picture {name}")
         if not isinstance(event, Renamed) or event.role != Atspi.Role.IMAGE:
             fail(f"expected the picture {name} to be announced, got {event}")
-        if replaced_by is not None and event.name == self.descriptions[replaced_by]:
+        if replaced_by is not None and event.name == replaced_by["description"]:
             return
-        if event.name != self.descriptions[name]:
-            fail(f"the picture after this step should be {name}, described as {self.descriptions[name]!r}; "
+        if event.name != description:
+            fail(f"the picture after this step should be {name}, described as {description!r}; "
                  f"the picture area is named {event.name!r}")
 
-    def expect_announcement(self, *texts):
+    def expect_announcement(self, text):
         """The news of a step, said as one notification once the step is over."""
-        text = " ".join(texts)
         event = self.next_said(f"the announcement {text!r}")
         if not isinstance(event, Announced) or event.text != text:
             fail(f"expected the announcement {text!r}, got {event}")
 
-    def expect_box(self, what, text, buttons):
+    def expect_box(self, what, call, text, buttons):
         event = self.next_said(what)
         if not isinstance(event, Shown):
             fail(f"expected {what}, got {event}")
         box = Box(event.window)
-        if box.title != "Tassula":
+        if box.title != call["title"]:
             fail(f"{what} is titled {box.title!r}")
         if box.text != text:
             fail(f"{what} reads {box.text!r}, not {text!r}")
@@ -115,13 +93,13 @@ class Game:
             fail(f"during {what} the button reads {self.button.get_name()!r}, usable: {is_usable(self.button)}")
         return box
 
-    def ask(self, level, number, answer):
-        text, key = self.statements[(level, number)]
-        box = self.expect_box(f"question {level}.{number}", text, [self.yes, self.no])
-        box.press(self.yes if answer == "Yes" else self.no)
-        right = (answer == "Yes") == key
-        notice = self.expect_box(f"the notice of {level}.{number}", "Oikein!" if right else "Väärin!", [self.ok])
-        notice.press(self.ok)
+    def ask(self, question):
+        box = self.expect_box(f"the question {question['prompt']!r}", question, question["prompt"], [self.yes, self.no])
+        box.press(self.yes if question["answer"] == "Yes" else self.no)
+
+    def notice(self, notice):
+        box = self.expect_box(f"the notice {notice['text']!r}", notice, notice["text"], [self.ok])
+        box.press(self.ok)
         return time.monotonic()
 
     def play(self):
@@ -131,7 +109,7 @@ class Game:
         if len(buttons) != 1 or len(images) != 1:
             fail("the main window should hold one button and one image")
         self.button = buttons[0]
-        if self.button.get_name() != "Aloita peli." or not is_usable(self.button):
+        if self.button.get_name() != self.account.start_caption or not is_usable(self.button):
             fail(f"before the game the button reads {self.button.get_name()!r}, usable: {is_usable(self.button)}")
         if images[0].get_name():
             fail(f"before the game the picture area is named {images[0].get_name()!r}")
@@ -139,20 +117,19 @@ class Game:
         if not self.button.do_action(0):
             fail("could not press the button")
         last_notice = None
-        for level in range(1, 5):
-            self.expect_caption(WatchCaption)
-            self.expect_announcement(WatchCaption)
-            for number in range(1, 6):
-                last_notice = self.ask(level, number, Answers[level][number - 1])
-                picture = Pictures[level][number - 1] + ".jpg"
-                self.expect_picture(picture, "0.jpg" if number == 5 else None)
-                if number < 5:
-                    self.expect_announcement(self.descriptions[picture])
-            self.expect_picture("0.jpg")
-            self.expect_caption(WaitCaption)
-            self.expect_announcement(self.descriptions["0.jpg"], WaitCaption)
-            self.expect_picture(f"{level}.jpg")
-            self.expect_announcement(self.descriptions[f"{level}.jpg"])
+        news = News()
+        for call, following in self.account.following():
+            if text := news.take(call):
+                self.expect_announcement(text)
+            kind = call["call"]
+            if kind == "SetButtonCaption":
+                self.expect_caption(call["caption"])
+            elif kind == "ShowPicture":
+                self.expect_picture(call, following if GameAccount.replaced_at_once(call, following) else None)
+            elif kind == "AskYesNo":
+                self.ask(call)
+            elif kind == "ShowNotice":
+                last_notice = self.notice(call)
 
         status = self.program.wait_for_end(30)
         ended = time.monotonic()
@@ -170,7 +147,7 @@ def is_usable(button):
     return states.contains(Atspi.StateType.SENSITIVE) or states.contains(Atspi.StateType.ENABLED)
 
 
-def check_wayland_windows(log):
+def check_wayland_windows(log, boxes):
     """The app id and the parents of the windows, from a WAYLAND_DEBUG log,
     read in order: the compositor hands out the ids of closed boxes again."""
     windows = []  # [id, app id, parent id] of every toplevel, in order
@@ -183,8 +160,8 @@ def check_wayland_windows(log):
             [window for window in windows if window[0] == match.group(1)][-1][2] = match.group(2)
         elif "wl_display@1.error" in line or "fatal error" in line:
             fail(f"the Wayland connection failed: {line}")
-    if len(windows) != 41:
-        fail(f"the program made {len(windows)} windows, not the main window and 40 boxes")
+    if len(windows) != 1 + boxes:
+        fail(f"the program made {len(windows)} windows, not the main window and {boxes} boxes")
     main_window, app_id, _ = windows[0]
     if app_id != "fi.tassula.Tassula":
         fail(f"the main window's app id is {app_id!r}, not fi.tassula.Tassula")
@@ -198,15 +175,17 @@ def main():
     wayland = arguments[0] == "--wayland"
     if wayland:
         arguments = arguments[1:]
-    program_path, pictures, art, table, yes, no, ok = arguments[:7]
+    program_path, pictures, account_path, yes, no, ok = arguments[:6]
+    account = GameAccount(account_path)
     environment = dict(os.environ, WAYLAND_DEBUG="1") if wayland else None
     with tempfile.TemporaryFile(mode="w+") as errors:
         with Program([program_path], pictures, environment, errors if wayland else None) as program:
-            Game(program, statement_table(table), picture_descriptions(art), (yes, no, ok)).play()
+            Game(program, account, (yes, no, ok)).play()
         if wayland:
             errors.seek(0)
-            check_wayland_windows(errors.read())
-    print("whole game read and played through the accessibility bus: 40 boxes, 28 pictures, clean end")
+            check_wayland_windows(errors.read(), account.boxes())
+    print(f"whole game read and played through the accessibility bus: {account.boxes()} boxes, "
+          f"{len(account.pictures())} pictures, clean end")
 
 
 if __name__ == "__main__":

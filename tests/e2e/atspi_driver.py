@@ -7,12 +7,9 @@ gir1.2-atspi-2.0).
 """
 
 import collections
-import os
-import re
 import subprocess
 import sys
 import time
-import xml.etree.ElementTree as ElementTree
 
 import gi
 
@@ -26,32 +23,6 @@ class TestFailure(Exception):
 
 def fail(message):
     raise TestFailure(message)
-
-
-def statement_table(header):
-    """The statements by (level, number) from the game tests' own table, a
-    C++ header, with each row's character count checked against its text."""
-    rows = re.findall(r'\{(\d), (\d), (true|false), (\d+),\s*"((?:[^"\\]|\\.)*)"\}', open(header, encoding="utf-8").read())
-    table = {}
-    for level, number, key, characters, text in rows:
-        text = re.sub(r"\\u([0-9a-fA-F]{4})", lambda match: chr(int(match.group(1), 16)), text)
-        if "\\" in text or len(text) != int(characters):
-            fail(f"cannot read statement {level}.{number} from {header}")
-        table[(int(level), int(number))] = (text, key == "true")
-    if len(table) != 20:
-        fail(f"{header} holds {len(table)} statements, not 20")
-    return table
-
-
-def picture_descriptions(art):
-    """Each picture's description, by file name, from its drawing's <desc>."""
-    descriptions = {}
-    for name in os.listdir(art):
-        if name.endswith(".svg"):
-            root = ElementTree.parse(os.path.join(art, name)).getroot()
-            desc = root.find("{http://www.w3.org/2000/svg}desc")
-            descriptions[name[:-4] + ".jpg"] = " ".join(desc.text.split()) if desc is not None else ""
-    return descriptions
 
 
 def turn_accessibility_on():

@@ -4,7 +4,7 @@ of each (Orca's word for a notification, the description and, for the night
 picture, the button's new caption) must be spoken whole within five seconds
 by espeak-ng, at the Finnish voice's normal rate in speech-dispatcher.
 
-Usage: interlude_speech.py ART
+Usage: interlude_speech.py ACCOUNT
 """
 
 import os
@@ -13,8 +13,10 @@ import sys
 import tempfile
 import wave
 
-from a11y_game import WaitCaption
-from atspi_driver import fail, picture_descriptions, run
+from atspi_driver import fail, run
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "account"))
+from game_account import GameAccount, News  # noqa: E402
 
 PauseSeconds = 5
 NormalRate = 170  # words a minute: EspeakNormalRate in speech-dispatcher's espeak-ng.conf
@@ -32,9 +34,11 @@ def spoken_seconds(text, folder):
 
 
 def main():
-    descriptions = picture_descriptions(sys.argv[1])
-    announcements = [f"{NotificationWord} {descriptions['0.jpg']} {WaitCaption}"]
-    announcements += [f"{NotificationWord} {descriptions[f'{level}.jpg']}" for level in range(1, 5)]
+    # The news told as each pause begins, each different one once.
+    news = News()
+    told = [(call, news.take(call)) for call in GameAccount(sys.argv[1]).calls]
+    texts = dict.fromkeys(text for call, text in told if call["call"] == "PauseSeconds" and text)
+    announcements = [f"{NotificationWord} {text}" for text in texts]
     with tempfile.TemporaryDirectory() as folder:
         for text in announcements:
             seconds = spoken_seconds(text, folder)

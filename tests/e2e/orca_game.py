@@ -14,7 +14,7 @@ driver. Orca's debug log, the record of everything it sends to speech, comes
 through a terminal, so that Orca writes it line by line and the test can wait
 on it rather than on the clock.
 
-Usage: orca_game.py PROGRAM PICTURES ART STATEMENT-TABLE
+Usage: orca_game.py PROGRAM PICTURES ACCOUNT
 Run under fi_FI.UTF-8: the buttons' names and Orca's own words are Finnish.
 """
 
@@ -29,13 +29,13 @@ import threading
 import time
 import tty
 
-from a11y_game import Answers, Pictures, WaitCaption, WatchCaption
-from atspi_driver import fail, picture_descriptions, run, statement_table
+from atspi_driver import fail, run
 
-StartCaption = "Aloita peli."
-Right, Wrong = "Oikein!", "Väärin!"
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "account"))
+from game_account import GameAccount  # noqa: E402
+
 # What Orca says as a button takes the focus.
-Yes, No, Ok, Start = "Kyllä painike.", "Ei painike.", "OK painike.", "Aloita peli. painike."
+Button = "{} painike."
 
 
 class SpeechLog:
@@ -193,15 +193,16 @@ def key(name):
 
 
 class Game:
+    # What Orca says as a box's buttons take the focus.
+    Yes, No, Ok = Button.format("Kyllä"), Button.format("Ei"), Button.format("OK")
     # Orca stopped from the last night's announcement until after the time
     # the program would end without waiting for it: the last picture comes
     # and its pause ends while Orca cannot take it.
     StallAtEnd = 12
 
-    def __init__(self, log, statements, descriptions, stall_screen_reader=None):
+    def __init__(self, log, account, stall_screen_reader=None):
         self.log = log
-        self.statements = statements
-        self.descriptions = descriptions
+        self.account = account
         self.stall_screen_reader = stall_screen_reader
         self.program = None
 
@@ -210,42 +211,21 @@ class Game:
 
     def expected(self):
         """What Orca must say of the game, in order."""
-        said = [WatchCaption]
-        for level in range(1, 5):
-            if level > 1:
-                said.append(WatchCaption)
-            for number in range(1, 6):
-                text, key_is_true = self.statements[(level, number)]
-                said += [text, Right if (Answers[level][number - 1] == "Yes") == key_is_true else Wrong]
-                # The fifth answer's picture gives way to the night at once.
-                if number < 5:
-                    said.append(self.descriptions[Pictures[level][number - 1] + ".jpg"])
-            said += [self.descriptions["0.jpg"], WaitCaption, self.descriptions[f"{level}.jpg"]]
-        return said
+        return self.account.shown_texts()
 
     def play(self, command, folder):
         self.program = subprocess.Popen(command, cwd=folder)
-        start = self.said("the start button", Start, 0)
+        start = self.said("the start button", Button.format(self.account.start_caption), 0)
         key("Return")
-        for level in range(1, 5):
-            for number in range(1, 6):
-                text, _ = self.statements[(level, number)]
-                # A box is read before its default button takes the focus.
-                start = self.said(f"statement {level}.{number}", text, start)
-                start = self.said(f"Yes in question {level}.{number}", Yes, start)
-                if Answers[level][number - 1] == "No":
-                    key("Tab")
-                    start = self.said(f"No in question {level}.{number}", No, start)
-                key("Return")
-                start = self.said(f"OK in the notice of {level}.{number}", Ok, start)
-                key("Return")
+        start = self.answer_questions(start)
         # The program shows the last picture for five seconds; Orca must
         # say it while the program still runs, even when it has fallen
         # behind.
+        *_, night, last = self.account.pictures()
         if self.stall_screen_reader is not None:
-            start = self.said("the last night", self.descriptions["0.jpg"], start)
+            start = self.said("the last night", self.account.description(night), start)
             self.stall_screen_reader(self.StallAtEnd)
-        self.said("the last picture", self.descriptions["4.jpg"], start)
+        self.said("the last picture", self.account.description(last), start)
         try:
             status = self.program.wait(30)
         except subprocess.TimeoutExpired:
@@ -253,10 +233,31 @@ class Game:
         if status != 0:
             fail(f"the program ended with status {status}")
 
+    def answer_questions(self, start):
+        """Answers every question of the game with the keyboard, each once
+        Orca has read its box; returns where Orca's speech then stands."""
+        for question in self.account.questions():
+            prompt = self.heard_as(question["prompt"])
+            # A box is read before its default button takes the focus.
+            start = self.said(f"the statement {prompt!r}", prompt, start)
+            start = self.said(f"Yes in the question {prompt!r}", self.Yes, start)
+            if question["answer"] == "No":
+                key("Tab")
+                start = self.said(f"No in the question {prompt!r}", self.No, start)
+            key("Return")
+            start = self.said(f"OK in the notice after {prompt!r}", self.Ok, start)
+            key("Return")
+        return start
+
+    @staticmethod
+    def heard_as(text):
+        """A text as it reaches Orca."""
+        return text
+
     def check_transcript(self):
         """Everything Orca said that is the game's own text, in order, must
         be what the game put on screen, each once."""
-        known = sorted({*self.expected(), StartCaption}, key=len, reverse=True)
+        known = sorted({*self.expected(), self.account.start_caption}, key=len, reverse=True)
         heard = []
         for text in self.log.said:
             found = []
@@ -267,7 +268,8 @@ class Game:
                         found.append((position, position + len(item), item))
                     position = text.find(item, position + 1)
             heard += [item for _, _, item in sorted(found)]
-        heard = heard[heard.index(WatchCaption):] if WatchCaption in heard else heard
+        first = self.expected()[0]
+        heard = heard[heard.index(first):] if first in heard else heard
         if self.log.synthesised != len(self.log.said):
             fail(f"Orca handed {self.log.synthesised} of its {len(self.log.said)} utterances to speech-dispatcher")
         expected = self.expected()
@@ -300,9 +302,9 @@ def hear_game(session, game, command, folder, kept_log):
 
 
 def main():
-    program, pictures, art, table = sys.argv[1:5]
+    program, pictures, account = sys.argv[1:4]
     session = Session()
-    game = Game(session.log, statement_table(table), picture_descriptions(art), session.stall_screen_reader)
+    game = Game(session.log, GameAccount(account), session.stall_screen_reader)
     hear_game(session, game, [program], pictures, "orca_game.log")
     print(f"Orca said the game's {len(game.expected())} texts in order, each once")
 

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Plays a whole game on the real program with real keys: presses the button,
-# answers Yes to all twenty questions with Enter and closes the notices with
-# Enter, Escape or a close request, while random input hits the window in
-# every interlude. Escape and a close request leave a question open, and the
+# Plays a whole game on the real program with real keys, as the game's
+# account of Yes to every question has it: presses the button, answers every
+# question with Enter and closes the notices with Enter, Escape or a close
+# request, while random input hits the window in every pause. Escape and a close request leave a question open, and the
 # pictures read show that neither answered it. Then expects the
 # program to end by itself with status 0, no sooner than ten seconds after
 # the last notice, with no second game started; and, from a trace of its file
 # system calls, that it wrote no file and read exactly the pictures of the
 # game, in order.
-TASSULA=$1 TEST_PICTURES=$2 SEND_CLOSE=$3
+TASSULA=$1 TEST_PICTURES=$2 SEND_CLOSE=$3 ACCOUNT=$4
 source "$(dirname "$0")/lib.sh"
+account() { python3 "$(dirname "$0")/../account/game_account.py" "$ACCOUNT" "$1"; }
+boxes=$(account boxes)
+pausesAfter=" $(account pauses) "
 
 enter_picture_folder
 
@@ -18,7 +21,8 @@ start_game "$main"
 
 # Clicks on the button and the picture, keys, moves, and hiding and showing
 # the window as minimising and restoring do; for about six seconds, well
-# inside the ten of an interlude, so that no key can reach the next box.
+# inside the ten of the two pauses that follow a level, so that no key can
+# reach the next box.
 disturb() {
     local until=$((SECONDS + 6))
     while [ $SECONDS -lt $until ]; do
@@ -34,7 +38,7 @@ disturb() {
     xdotool windowmap --sync "$main" 2>/dev/null || true
 }
 
-for box in $(seq 1 40); do
+for box in $(seq 1 "$boxes"); do
     next_box "$box"
     case $box in
         1 | 13) refuses_to_close "$box_id"; close_with_key "$box_id" Return ;;
@@ -42,7 +46,7 @@ for box in $(seq 1 40); do
         4 | 36) close_with_request "$box_id" ;;
         *) close_with_key "$box_id" Return ;;
     esac
-    if [ $((box % 10)) -eq 0 ] && [ $box -lt 40 ]; then
+    if [[ $pausesAfter == *" $box "* ]] && [ "$box" -lt "$boxes" ]; then
         disturb
     fi
 done
@@ -66,8 +70,7 @@ if grep -E '^[0-9]+ +(mkdir|mkdirat|unlink|unlinkat|rename|renameat2?|creat|trun
     grep -v ' = -1 '; then
     fail "the program changed the file system"
 fi
-# Answering Yes throughout: statements 1.3, 1.4 and 3.3 are false.
-expected="5õv 4õv 5vv 6vv 5õv 0 1 5õv 4õv 3õv 2õv 1õv 0 2 5õv 4õv 5vv 4õv 3õv 0 3 5õv 4õv 3õv 2õv 1õv 0 4"
+expected=$(account pictures)
 opened=$(grep -oE 'open(at)?\(AT_FDCWD, "[^"/]*\.jpg"' files.log | sed -E 's/.*"(.*)\.jpg"/\1/; s/\\303\\265/õ/g' | tr '\n' ' ')
 [ "$opened" = "$expected " ] || fail "pictures read: $opened"
-echo "whole game played: 40 boxes, random input in the pauses, clean end, no file written"
+echo "whole game played: $boxes boxes, random input in the pauses, clean end, no file written"

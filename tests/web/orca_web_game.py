@@ -13,7 +13,7 @@ from a server on the loopback. Besides Orca's own SPEECH OUTPUT lines, what
 it reads of a page on its own (the focused button, once the page has loaded)
 goes to speech-dispatcher as a Say All; both are what the player hears.
 
-Usage: orca_web_game.py firefox|chromium SITE ART STATEMENT-TABLE
+Usage: orca_web_game.py firefox|chromium SITE ACCOUNT
 Run under fi_FI.UTF-8: the page's buttons and Orca's own words are Finnish.
 """
 
@@ -28,9 +28,10 @@ import threading
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "account"))
 
-from a11y_game import Answers  # noqa: E402
-from atspi_driver import fail, picture_descriptions, run, statement_table  # noqa: E402
+from atspi_driver import fail, run  # noqa: E402
+from game_account import GameAccount  # noqa: E402
 from orca_game import Game, Session, SpeechLog, hear_game, key  # noqa: E402
 
 GameOver = "Peli on päättynyt."
@@ -143,10 +144,17 @@ NotChatter = re.compile(r"^((Kyllä|Ei|OK) painike\.|\w+|Tassula verkkoasiakirja
 
 
 class WebGame(Game):
-    def __init__(self, log, statements, descriptions, pictures, asked):
-        super().__init__(log, statements, descriptions)
+    # Orca's words for a box's focused buttons, as it says them in a page.
+    Yes, No, Ok = "Kyllä painike", "Ei painike", "OK painike"
+
+    def __init__(self, log, account, pictures, asked):
+        super().__init__(log, account)
         self.pictures = pictures
         self.asked = asked
+
+    @staticmethod
+    def heard_as(text):
+        return folded(text)
 
     def check_transcript(self):
         super().check_transcript()
@@ -166,7 +174,7 @@ class WebGame(Game):
         self.program = subprocess.Popen(command, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Wasm and pictures load from the loopback; a cold browser profile
         # takes its time.
-        start = self.said("the start button", "Aloita peli.", 0, seconds=90)
+        start = self.said("the start button", self.account.start_caption, 0, seconds=90)
         # The first visit keeps the whole site for offline play, and
         # Chromium tells a screen reader up to seconds later, once or twice
         # more, that the page has loaded, and Orca reads the page again: a
@@ -176,18 +184,8 @@ class WebGame(Game):
         self.asked.wait_for("every picture, to keep the site", self.pictures)
         self.log.wait_quiet(5)
         key("Return")
-        for level in range(1, 5):
-            for number in range(1, 6):
-                text, _ = self.statements[(level, number)]
-                start = self.said(f"statement {level}.{number}", folded(text), start)
-                start = self.said(f"Yes in question {level}.{number}", "Kyllä painike", start)
-                if Answers[level][number - 1] == "No":
-                    key("Tab")
-                    start = self.said(f"No in question {level}.{number}", "Ei painike", start)
-                key("Return")
-                start = self.said(f"OK in the notice of {level}.{number}", "OK painike", start)
-                key("Return")
-        start = self.said("the last picture", self.descriptions["4.jpg"], start)
+        start = self.answer_questions(start)
+        start = self.said("the last picture", self.account.description(self.account.pictures()[-1]), start)
         self.said("the end of the game", GameOver, start)
         # The page stays, its game over; the browser must still be running,
         # and close as asked.
@@ -198,11 +196,11 @@ class WebGame(Game):
 
 
 def main():
-    browser, site, art, table = sys.argv[1:5]
+    browser, site, account = sys.argv[1:4]
     session = Session(HeardLog)
     server, url, asked = serve(site)
     pictures = {urllib.parse.quote(name) for name in os.listdir(site) if name.endswith(".jpg")}
-    game = WebGame(session.log, statement_table(table), picture_descriptions(art), pictures, asked)
+    game = WebGame(session.log, GameAccount(account), pictures, asked)
     profile = f"{session.home}/profile"
     os.makedirs(profile)
     try:

@@ -1,7 +1,7 @@
 // Plays the web build in a real browser, as a player does, with the keyboard
 // and the mouse, and checks what the page shows and tells assistive
 // technology at every step.
-//   node web_game.cjs SITE SOURCE-ROOT chromium|firefox fi|en game|offline|bad-pictures
+//   node web_game.cjs SITE ACCOUNT chromium|firefox fi|en game|offline|bad-pictures
 "use strict";
 
 const fs = require("fs");
@@ -9,16 +9,14 @@ const path = require("path");
 const { launchBrowser } = require("./browser.cjs");
 const { startServer } = require("./site_server.cjs");
 const { PageLog, waitForOfflineCache } = require("./page_log.cjs");
-const { statementTable, pictureDescriptions, Answers, Pictures } = require("./expectations.cjs");
+const { GameAccount, News } = require("../account/game_account.cjs");
 const { measure, windowProblems } = require("./fit_checks.cjs");
 
-const [site, root, browserName, language, mode] = process.argv.slice(2);
-const statements = statementTable(path.join(root, "tests/game/StatementTable.h"));
-const descriptions = pictureDescriptions(path.join(root, "art"));
+const [site, accountFile, browserName, language, mode] = process.argv.slice(2);
+const account = new GameAccount(accountFile);
 const Labels = language === "fi" ? { yes: "Kyllä", no: "Ei" } : { yes: "Yes", no: "No" };
-const [StartCaption, WatchCaption, WaitCaption] = ["Aloita peli.", "Katso kuvaa, tapahtuuko jotain?", "Hetkinen…"];
+// The page's own texts for the game's end.
 const [GameOver, PlayAgain] = ["Peli on päättynyt.", "Pelaa uudestaan."];
-const PauseMs = 5000;
 // Whatever the pages requested from anywhere but the site's folder.
 const strayRequests = [];
 
@@ -53,7 +51,7 @@ async function openPage(browser, server) {
 
 async function checkStartWindow(page, log) {
     const start = await log.next("the start button to be live", (state) => !state.disabled);
-    same(start.state.caption, StartCaption, "the button before the game");
+    same(start.state.caption, account.startCaption, "the button before the game");
     same(start.state.alt, null, "the picture before the game");
     same(await page.title(), "Tassula", "the page's title");
     const design = await page.evaluate(async () => {
@@ -120,12 +118,13 @@ class Game {
         this.log = log;
         this.turn = 0;
         this.shownPicture = 0;
+        this.pause = null;
     }
 
-    async box(what, text, buttons) {
+    async box(what, title, text, buttons) {
         const entry = await this.log.next(what, (state) => state.box !== null);
         const { box } = entry.state;
-        same(box.title, "Tassula", `the title of ${what}`);
+        same(box.title, title, `the title of ${what}`);
         same(box.text, text, `the text of ${what}`);
         same(box.shown, text, `the text ${what} shows`);
         same(box.modal, "true", `whether ${what} is modal`);
@@ -170,60 +169,72 @@ class Game {
         }
     }
 
-    async picture(name) {
-        const description = descriptions.get(name);
-        const entry = await this.log.next(`picture ${name}`, (state) => state.picture !== this.shownPicture);
-        same(entry.state.alt, description, "the text alternative of the picture shown");
-        same(entry.state.pictureWidth, 976, `the width of ${name} as decoded`);
+    // Each picture the game shows reaches the page, one that the next
+    // replaces at once too.
+    async picture(call) {
+        const entry = await this.log.next(`picture ${call.file}`, (state) => state.picture !== this.shownPicture);
+        same(entry.state.alt, call.description, `the text alternative of ${call.file}`);
+        same(entry.state.pictureWidth, 976, `the width of ${call.file} as decoded`);
         this.shownPicture = entry.state.picture;
         return entry;
     }
 
+    // What comes after a pause comes no sooner than its length after the
+    // picture before it, which is recorded before the pause begins.
+    checkPaused(entry, what) {
+        if (this.pause !== null) {
+            const waited = entry.time - this.pause.since;
+            check(waited >= this.pause.milliseconds, `${what} came ${waited} ms after the picture before its pause`);
+            this.pause = null;
+        }
+    }
+
     async play() {
         await this.page.keyboard.press("Enter");
-        let shownAt = null;
-        for (let level = 1; level <= 4; ++level) {
-            for (let number = 1; number <= 5; ++number) {
-                const { text, key } = statements.get(`${level}.${number}`);
-                const question = await this.box(`question ${level}.${number}`, text, [Labels.yes, Labels.no]);
-                same(question.state.caption, WatchCaption, `the caption at question ${level}.${number}`);
-                const previous = number > 1 ? descriptions.get(`${Pictures[level][number - 2]}.jpg`) : WatchCaption;
-                same(question.state.box.news, previous, `what question ${level}.${number} tells first`);
-                if (shownAt !== null) {
-                    check(question.time - shownAt >= PauseMs, `level ${level} began ${question.time - shownAt} ms after its picture`);
-                    shownAt = null;
+        const news = new News();
+        let caption = account.startCaption;
+        let shown = null;
+        let questions = 0;
+        let pauses = 0;
+        for (const call of account.calls) {
+            const told = news.take(call);
+            if (call.call === "SetButtonCaption") {
+                caption = call.caption;
+            } else if (call.call === "ShowPicture") {
+                shown = await this.picture(call);
+                this.checkPaused(shown, `the picture ${call.file}`);
+            } else if (call.call === "AskYesNo") {
+                const what = `the question ${JSON.stringify(call.prompt)}`;
+                const question = await this.box(what, call.title, call.prompt, [Labels.yes, Labels.no]);
+                this.checkPaused(question, what);
+                same(question.state.caption, caption, `the caption at ${what}`);
+                same(question.state.box.news, told, `what ${what} tells first`);
+                if (questions++ < 2) {
+                    await checkAccessibleBox(this.page, call.prompt);
+                    await this.tryToEscape(what);
                 }
-                if (level === 1 && number <= 2) {
-                    await checkAccessibleBox(this.page, text);
-                    await this.tryToEscape(`question ${level}.${number}`);
-                }
-                const yes = Answers[level][number - 1] === "Yes";
-                await this.answer(yes);
-                await this.closed(`question ${level}.${number}`);
-                await this.box(`the notice of ${level}.${number}`, yes === key ? "Oikein!" : "Väärin!", ["OK"]);
+                await this.answer(call.answer === "Yes");
+                await this.closed(what);
+            } else if (call.call === "ShowNotice") {
+                const what = `the notice ${JSON.stringify(call.text)}`;
+                await this.box(what, call.title, call.text, ["OK"]);
                 await this.dismissNotice();
-                await this.closed(`the notice of ${level}.${number}`);
-                await this.picture(`${Pictures[level][number - 1]}.jpg`);
+                await this.closed(what);
+            } else if (call.call === "PauseSeconds") {
+                // The pause tells its news in the live region as it begins.
+                const begun = await this.log.next(`the news ${JSON.stringify(told)}`,
+                    (state) => state.news === told && state.caption === caption);
+                same(begun.state.disabled, true, "the button in a pause");
+                if (pauses++ === 0) {
+                    await checkAccessibleWindow(this.page, caption, shown.state.alt);
+                }
+                this.pause = { since: shown.time, milliseconds: call.seconds * 1000 };
             }
-            // The night's picture is recorded before its pause begins; the
-            // caption and the news, which the pause's start tells, may be
-            // recorded later on a busy machine.
-            const night = await this.picture("0.jpg");
-            const wait = await this.log.next("the interlude's caption", (state) => state.caption === WaitCaption);
-            same(wait.state.news, `${descriptions.get("0.jpg")} ${WaitCaption}`, "the live region in the interlude");
-            if (level === 1) {
-                await checkAccessibleWindow(this.page, WaitCaption, descriptions.get("0.jpg"));
-            }
-            const levelPicture = await this.picture(`${level}.jpg`);
-            check(levelPicture.time - night.time >= PauseMs, `the night lasted ${levelPicture.time - night.time} ms`);
-            same(levelPicture.state.disabled, true, "the button in the interlude");
-            await this.log.next("the level's picture told", (state) => state.news === descriptions.get(`${level}.jpg`));
-            shownAt = levelPicture.time;
         }
         const end = await this.log.next("the end of the game", (state) => state.over !== "");
-        check(end.time - shownAt >= PauseMs, `the game ended ${end.time - shownAt} ms after its last picture`);
+        this.checkPaused(end, "the end of the game");
         same([end.state.over, end.state.news, end.state.caption, end.state.disabled, end.state.alt],
-            [GameOver, `${GameOver} ${PlayAgain}`, PlayAgain, false, descriptions.get("4.jpg")], "the window at the end");
+            [GameOver, `${GameOver} ${PlayAgain}`, PlayAgain, false, shown.state.alt], "the window at the end");
         await checkFits(this.page, "the end");
         // The button plays again: the page loads anew, a new run.
         const navigation = this.page.waitForNavigation({ waitUntil: "load" });
@@ -237,7 +248,7 @@ class Game {
 // The bad pictures a game may meet in place of its first picture, and what
 // the report must say of each.
 function badPictures() {
-    const good = fs.readFileSync(path.join(site, "6vv.jpg"));
+    const good = fs.readFileSync(path.join(site, account.first("ShowPicture").file));
     const huge = Buffer.from(good);
     const frame = huge.indexOf(Buffer.from([0xff, 0xc0]));
     huge.writeUInt16BE(60000, frame + 5);
@@ -260,21 +271,22 @@ function badPictures() {
 }
 
 async function playToBadPicture(browser, [kind, content, reason]) {
-    const server = await startServer(site, { "6vv.jpg": content });
+    const [question, notice, picture] = ["AskYesNo", "ShowNotice", "ShowPicture"].map((call) => account.first(call));
+    const server = await startServer(site, { [picture.file]: content });
     try {
         const { page, log } = await openPage(browser, server);
         const game = new Game(page, log);
         await page.keyboard.press("Enter");
-        await game.box("question 1.1", statements.get("1.1").text, [Labels.yes, Labels.no]);
-        await game.answer(false);
-        await game.closed("question 1.1");
-        await game.box("the notice of 1.1", "Väärin!", ["OK"]);
+        await game.box("the first question", question.title, question.prompt, [Labels.yes, Labels.no]);
+        await game.answer(question.answer === "Yes");
+        await game.closed("the first question");
+        await game.box("the first notice", notice.title, notice.text, ["OK"]);
         await page.keyboard.press("Enter");
-        await game.closed("the notice of 1.1");
+        await game.closed("the first notice");
         const report = await log.next(`the report of the ${kind} picture`, (state) => state.box !== null);
         same(report.state.box.title, "Tassula – virhe", `the report's title (${kind})`);
         same(report.state.box.buttons, ["OK"], `the report's buttons (${kind})`);
-        const expected = `Kuvaa ei voitu näyttää.\n\nTiedosto: 6vv.jpg\nKansio: ${server.url}\nSyy: `;
+        const expected = `Kuvaa ei voitu näyttää.\n\nTiedosto: ${picture.file}\nKansio: ${server.url}\nSyy: `;
         check(report.state.box.text.startsWith(expected) && report.state.box.text.includes(reason),
             `the report of the ${kind} picture reads ${JSON.stringify(report.state.box.text)}`);
         same(report.state.alt, null, `the picture area at the report (${kind})`);

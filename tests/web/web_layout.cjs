@@ -6,15 +6,14 @@
 //   node web_layout.cjs SITE SOURCE-ROOT
 "use strict";
 
-const path = require("path");
 const { launchBrowser } = require("./browser.cjs");
 const { startServer } = require("./site_server.cjs");
-const { statementTable } = require("./expectations.cjs");
+const { GameAccount } = require("../account/game_account.cjs");
 const { measure, windowProblems, boxProblems } = require("./fit_checks.cjs");
 
-const [site, root] = process.argv.slice(2);
-const statements = [...statementTable(path.join(root, "tests/game/StatementTable.h")).values()];
-const longest = statements.reduce((a, b) => ([...b.text].length > [...a.text].length ? b : a)).text;
+const [site, accountFile] = process.argv.slice(2);
+const statements = new GameAccount(accountFile).questions().map((question) => question.prompt);
+const longest = statements.reduce((a, b) => ([...b].length > [...a].length ? b : a));
 
 // Screens, in CSS pixels; a zoom of the browser is a screen of fewer CSS
 // pixels, each drawn with more device pixels.

@@ -9,11 +9,10 @@
 
 const { spawn } = require("child_process");
 const net = require("net");
-const path = require("path");
 const { startServer } = require("./site_server.cjs");
-const { statementTable, pictureDescriptions } = require("./expectations.cjs");
+const { GameAccount } = require("../account/game_account.cjs");
 
-const [site, root] = process.argv.slice(2);
+const [site, accountFile] = process.argv.slice(2);
 const MiniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
 function freePort() {
@@ -120,8 +119,11 @@ function check(condition, message) {
 }
 
 async function main() {
-    const statement = statementTable(path.join(root, "tests/game/StatementTable.h")).get("1.1").text;
-    const description = pictureDescriptions(path.join(root, "art")).get("5õv.jpg");
+    // Yes to the first question, by Enter.
+    const account = new GameAccount(accountFile);
+    const statement = account.first("AskYesNo").prompt;
+    const judgement = account.first("ShowNotice").text;
+    const description = account.first("ShowPicture").description;
     const labels = (process.env.LC_ALL || "").startsWith("fi") ? ["Kyllä", "Ei"] : ["Yes", "No"];
     const server = await startServer(site);
     const driver = await WebDriver.start();
@@ -130,10 +132,10 @@ async function main() {
         await driver.command("POST", "/url", { url: server.url });
         check(await driver.command("GET", "/title") === "Tassula", "the page's title");
         const start = await driver.waitInPage(WaitForState, "!state.disabled");
-        check(start.caption === "Aloita peli." && start.alt === null, `before the game: ${JSON.stringify(start)}`);
+        check(start.caption === account.startCaption && start.alt === null, `before the game: ${JSON.stringify(start)}`);
         await driver.keys("\uE007");
         const question = await driver.waitInPage(WaitForState, "state.box !== null");
-        const expected = { title: "Tassula", text: statement, modal: "true", buttons: labels, focused: labels[0] };
+        const expected = { title: account.first("AskYesNo").title, text: statement, modal: "true", buttons: labels, focused: labels[0] };
         const read = Object.fromEntries(Object.keys(expected).map((key) => [key, question.box[key]]));
         check(JSON.stringify(read) === JSON.stringify(expected) && question.disabled,
             `the first question: ${JSON.stringify(question)}`);
@@ -141,7 +143,8 @@ async function main() {
         const stillOpen = await driver.waitInPage(WaitForState, "true");
         check(stillOpen.box !== null && stillOpen.box.text === statement, "Escape closed the question");
         await driver.keys("\uE007");
-        const notice = await driver.waitInPage(WaitForState, "state.box !== null && state.box.text === 'Oikein!'");
+        const notice = await driver.waitInPage(WaitForState,
+            `state.box !== null && state.box.text === ${JSON.stringify(judgement)}`);
         check(JSON.stringify(notice.box.buttons) === JSON.stringify(["OK"]), `the notice: ${JSON.stringify(notice)}`);
         await driver.keys("\uE007");
         await driver.waitInPage(WaitForState, `state.box === null && state.alt === ${JSON.stringify(description)}`);

@@ -3,7 +3,7 @@ the Windows side by the test robot (driver.exe: Win32 and MSAA) and played
 with it and with real keys (xdotool). Runs in a Wine prefix and desktop
 session of its own (in_prefix.sh, desktop_session.sh).
 
-Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ART STATEMENT-TABLE [ARGUMENT...]
+Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ACCOUNT [ARGUMENT...]
   game YES NO OK   a whole game: every box's title, text and button labels,
                    the main button's caption and state, and after every
                    answer the picture's MSAA name; ends by itself, status 0
@@ -36,10 +36,10 @@ import time
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from a11y_game import Answers, Pictures, WaitCaption, WatchCaption  # noqa: E402
-from atspi_driver import fail, picture_descriptions, run, statement_table  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "account"))
+from atspi_driver import fail, run  # noqa: E402
+from game_account import GameAccount  # noqa: E402
 
-StartCaption = "Aloita peli."
 Seconds = 30 * 1000  # the longest wait for a window, in milliseconds
 
 
@@ -152,53 +152,50 @@ def start(arguments, folder=None):
 
 def play_game(arguments, labels):
     yes, no, ok = labels
-    statements = statement_table(arguments[4])
-    descriptions = picture_descriptions(arguments[3])
+    account = GameAccount(arguments[3])
     session = start(arguments)
     title, _, _, state = session.main()
-    if title != "Tassula" or state.caption != StartCaption or not state.enabled or not state.focused:
+    if title != "Tassula" or state.caption != account.start_caption or not state.enabled or not state.focused:
         fail(f"before the game: {title!r}, {state.caption!r}, enabled {state.enabled}, focused {state.focused}")
     if state.picture:
         fail(f"before the game the picture area is named {state.picture!r}")
     session.key("space", None)
-    picture = ""
+    caption, picture = account.start_caption, ""
     last_notice = 0.0
-    for level in range(1, 5):
-        for number in range(1, 6):
-            text, true = statements[(level, number)]
-            what = f"question {level}.{number}"
-            question = session.box(what)
-            if question.text != text or sorted(question.buttons) != sorted([yes, no]):
+    for call, following in account.following():
+        kind = call["call"]
+        if kind == "SetButtonCaption":
+            caption = call["caption"]
+        elif kind == "AskYesNo":
+            what = f"the question {call['prompt']!r}"
+            question = session.box(what, call["title"])
+            if question.text != call["prompt"] or sorted(question.buttons) != sorted([yes, no]):
                 fail(f"{what} reads {question.text!r} with {question.buttons}")
             main = question.main
-            if main.caption != WatchCaption or main.enabled or main.picture != picture:
+            if main.caption != caption or main.enabled or main.picture != picture:
                 fail(f"during {what} the button reads {main.caption!r} (enabled {main.enabled}) and the "
-                     f"picture is named {main.picture!r}, not {picture!r}")
-            answer = Answers[level][number - 1]
+                     f"picture is named {main.picture!r}, not {caption!r} and {picture!r}")
             # Yes by the Enter key, No by a click.
-            if answer == "Yes":
+            if call["answer"] == "Yes":
                 session.key("Return")
             else:
                 session.driver.ask(f"press {no}")
-            right = (answer == "Yes") == true
-            notice = session.box(f"the notice of {level}.{number}")
-            if notice.text != ("Oikein!" if right else "Väärin!") or notice.buttons != [ok]:
-                fail(f"the notice of {level}.{number} reads {notice.text!r} with {notice.buttons}")
+        elif kind == "ShowNotice":
+            notice = session.box(f"the notice {call['text']!r}", call["title"])
+            if notice.text != call["text"] or notice.buttons != [ok]:
+                fail(f"the notice {call['text']!r} reads {notice.text!r} with {notice.buttons}")
             session.driver.ask(f"press {ok}")
             last_notice = time.monotonic()
             session.driver.ask(f"gone {Seconds}")
-            if number < 5:
+        elif kind == "ShowPicture" and not GameAccount.replaced_at_once(call, following):
+            picture = call["description"]
+            if following["call"] == "AskYesNo":
                 # The new picture's name, once it has been announced.
                 _, name = session.driver.ask(f"renames {Seconds}")
-                picture = descriptions[Pictures[level][number - 1] + ".jpg"]
                 if name != picture:
-                    fail(f"after {what} the picture is named {name!r}, not {picture!r}")
-        # The fifth answer's picture gives way at once to the night of the
-        # interlude, then to the level's picture.
-        picture = descriptions["0.jpg"]
-        session.driver.ask(f"state {Seconds} {WaitCaption}\t{picture}")
-        picture = descriptions[f"{level}.jpg"]
-        session.driver.ask(f"state {Seconds} {WaitCaption}\t{picture}")
+                    fail(f"before {following['prompt']!r} the picture is named {name!r}, not {picture!r}")
+        elif kind == "PauseSeconds":
+            session.driver.ask(f"state {Seconds} {caption}\t{picture}")
     status = session.wait_for_end()
     if status != 0:
         fail(f"the program ended with status {status}")
@@ -244,16 +241,22 @@ def close_idle(arguments):
 
 
 def close_in_pause(arguments):
+    account = GameAccount(arguments[3])
     session = start(arguments)
     session.main()
     session.key("space", None)
-    for number in range(1, 6):
-        session.box(f"question {number}")
-        session.key("Return")
-        session.box(f"notice {number}")
-        session.key("Return")
-        session.driver.ask(f"gone {Seconds}")
-    session.driver.ask(f"state {Seconds} {WaitCaption}\t*")
+    # Every box before the first pause closed with Enter, Yes to every
+    # question.
+    caption = account.start_caption
+    for call in account.calls[:next(i for i, call in enumerate(account.calls) if call["call"] == "PauseSeconds")]:
+        if call["call"] == "SetButtonCaption":
+            caption = call["caption"]
+        elif call["call"] in ("AskYesNo", "ShowNotice"):
+            session.box(call.get("prompt", call.get("text")), call["title"])
+            session.key("Return")
+            if call["call"] == "ShowNotice":
+                session.driver.ask(f"gone {Seconds}")
+    session.driver.ask(f"state {Seconds} {caption}\t*")
     session.driver.ask("close-main")
     status = session.wait_for_end()
     if status != 0:
@@ -431,7 +434,7 @@ def portable_zip(arguments, package):
 def main():
     test, arguments = sys.argv[1], sys.argv[2:]
     if test == "game":
-        play_game(arguments, arguments[5:8])
+        play_game(arguments, arguments[4:7])
     elif test == "boxes":
         boxes(arguments)
     elif test == "close-idle":
@@ -439,15 +442,15 @@ def main():
     elif test == "close-pause":
         close_in_pause(arguments)
     elif test == "bad":
-        bad_picture(arguments, arguments[5], arguments[6])
+        bad_picture(arguments, arguments[4], arguments[5])
     elif test == "dpi":
-        dpi(arguments, *arguments[5:7])
+        dpi(arguments, *arguments[4:6])
     elif test == "resources":
         resources(arguments)
     elif test == "zip":
-        portable_zip(arguments, arguments[5])
+        portable_zip(arguments, arguments[4])
     elif test == "msi":
-        msi(arguments, arguments[5])
+        msi(arguments, arguments[4])
     else:
         fail(f"no test {test}")
 
