@@ -5,12 +5,13 @@
 // file's slowest time of five, in milliseconds, and the verdict.
 #include <QApplication>
 #include <QDir>
-#include <QRandomGenerator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
-#include <functional>
+#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 
 namespace {
 
+using tassula::testing::FileBytes;
 using tassula::testing::JpegFlavour;
 
 // A refused picture ends the program with a report; here it only ends the
@@ -34,25 +36,25 @@ class Reported final : public tassula::ProgramEnd {
     void OnFail(QWidget* /*window*/, const QString& /*report*/) override { throw Refused{}; }
 };
 
-QByteArray Garbage(qsizetype size) {
-    QByteArray bytes(size, '\0');
-    QRandomGenerator random(20261212);
-    std::generate(bytes.begin(), bytes.end(), [&random] { return static_cast<char>(random.generate()); });
+FileBytes Garbage(std::size_t size) {
+    FileBytes bytes(size, '\0');
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same pictures at every run
+    std::mt19937 random(20261212);
+    std::generate(bytes.begin(), bytes.end(), [&random] { return static_cast<char>(random()); });
     return bytes;
 }
 
-std::vector<std::pair<QString, QByteArray>> HostileCorpus() {
+std::vector<std::pair<QString, FileBytes>> HostileCorpus() {
     const int side = tassula::MaxPictureSide;
-    QImage flat(side, side, QImage::Format_RGB32);
-    flat.fill(Qt::darkGreen);
-    const QImage noise = tassula::testing::Noise(side, side);
+    const tassula::testing::TestImage flat = tassula::testing::Flat(side, side);
+    const tassula::testing::TestImage noise = tassula::testing::Noise(side, side);
     JpegFlavour costliest;
     costliest.Quality = 100;
     costliest.LumaH = costliest.LumaV = 1;
     JpegFlavour costliestProgressive = costliest;
     costliestProgressive.Progressive = true;
-    const QByteArray header = tassula::testing::EncodeJpeg(flat, {}).left(600);
-    constexpr auto SizeCap = static_cast<qsizetype>(tassula::MaxFileBytes);
+    const FileBytes header = tassula::testing::EncodeJpeg(flat, {}).substr(0, 600);
+    constexpr auto SizeCap = static_cast<std::size_t>(tassula::MaxFileBytes);
     return {
         {QStringLiteral("scan bomb, just over the limit"),
          tassula::testing::ScanBomb(flat, tassula::MaxScans + 2, false)},
@@ -63,7 +65,7 @@ std::vector<std::pair<QString, QByteArray>> HostileCorpus() {
         {QStringLiteral("largest, random colours, progressive"),
          tassula::testing::EncodeJpeg(noise, costliestProgressive)},
         {QStringLiteral("a pixel over the side limit"),
-         tassula::testing::EncodeJpeg(noise.copy(0, 0, side, 8).scaled(side + 1, 8), {})},
+         tassula::testing::EncodeJpeg(tassula::testing::Noise(side + 1, 8), {})},
         {QStringLiteral("garbage at the size cap"), Garbage(SizeCap)},
         {QStringLiteral("a JPEG header, then garbage to the cap"), header + Garbage(SizeCap - header.size())},
     };
@@ -82,7 +84,7 @@ int main(int argc, char* argv[]) {
     form.show();
     double slowest = 0;
     for (const auto& [kind, file] : HostileCorpus()) {
-        tassula::testing::WriteFile(QStringLiteral("6vv.jpg"), file);
+        tassula::testing::WriteFile("6vv.jpg", file);
         double worst = 0;
         for (int repetition = 0; repetition < 5; ++repetition) {
             const auto began = std::chrono::steady_clock::now();

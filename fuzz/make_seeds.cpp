@@ -9,18 +9,36 @@
 #include <QFile>
 #include <QImage>
 #include <QTextStream>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "JpegDecoder.h"
 #include "JpegFlavours.h"
+#include "PictureBounds.h"
 #include "TestPictures.h"
 
+using tassula::testing::FileBytes;
 using tassula::testing::JpegFlavour;
+using tassula::testing::TestImage;
 
 namespace {
+
+// A picture as the test encoder takes it.
+TestImage Pixels(const QImage& image) {
+    TestImage pixels = tassula::testing::Flat(image.width(), image.height());
+    auto next = pixels.Pixels.begin();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            *next++ = {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                       static_cast<std::uint8_t>(qBlue(pixel))};
+        }
+    }
+    return pixels;
+}
 
 JpegFlavour Made(const std::function<void(JpegFlavour&)>& change) {
     JpegFlavour flavour;
@@ -59,9 +77,10 @@ int main(int argc, char* argv[]) {
     };
     try {
         char area = 0;
-        const auto write = [&](const QString& name, const QByteArray& file) {
-            tassula::testing::WriteFile(seeds.filePath(name + QStringLiteral(".jpg")),
-                                        QByteArray(1, area++) + file);
+        const auto write = [&](const QString& name, const FileBytes& file) {
+            tassula::testing::WriteFile(
+                QFile::encodeName(seeds.filePath(name + QStringLiteral(".jpg"))).toStdString(),
+                FileBytes(1, area++) + file);
         };
         for (const QString& name : {QStringLiteral("0"), QStringLiteral("1õv"), QStringLiteral("4vv")}) {
             const QImage picture(pictures.filePath(name + QStringLiteral(".jpg")));
@@ -70,19 +89,21 @@ int main(int argc, char* argv[]) {
             }
             const QImage small = picture.scaled(picture.size() / 4);
             for (const auto& [flavourName, flavour] : flavours) {
-                write(name + QLatin1Char('-') + flavourName, tassula::testing::EncodeJpeg(small, flavour));
+                write(name + QLatin1Char('-') + flavourName,
+                      tassula::testing::EncodeJpeg(Pixels(small), flavour));
             }
-            write(name + QStringLiteral("-tiny"), tassula::testing::EncodeJpeg(picture.scaled(3, 2), {}));
+            write(name + QStringLiteral("-tiny"),
+                  tassula::testing::EncodeJpeg(Pixels(picture.scaled(3, 2)), {}));
         }
         const QImage picture(pictures.filePath(QStringLiteral("2.jpg")));
         const int largest = tassula::MaxPictureSide;
         write(QStringLiteral("largest"),
-              tassula::testing::EncodeJpeg(picture.scaled(largest, largest * 3 / 4), {}));
+              tassula::testing::EncodeJpeg(Pixels(picture.scaled(largest, largest * 3 / 4)), {}));
         write(QStringLiteral("beyond-largest"),
-              tassula::testing::EncodeJpeg(picture.scaled(2 * largest, 2 * largest), {}));
+              tassula::testing::EncodeJpeg(Pixels(picture.scaled(2 * largest, 2 * largest)), {}));
         write(QStringLiteral("scan-bomb"),
-              tassula::testing::ScanBomb(picture.scaled(256, 256), 2 * tassula::MaxScans, false));
-        write(QStringLiteral("png"), tassula::testing::SolidPng(Qt::red));
+              tassula::testing::ScanBomb(Pixels(picture.scaled(256, 256)), 2 * tassula::MaxScans, false));
+        write(QStringLiteral("png"), tassula::testing::PngPicture());
     } catch (const std::exception& error) {
         errors << error.what() << "\n";
         return 1;

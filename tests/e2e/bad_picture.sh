@@ -11,7 +11,7 @@ bad="5õv.jpg"
 case $KIND in
     missing) rm "$bad"; reason="ei löydy" ;;
     empty) : >"$bad"; reason="JPEG" ;;
-    truncated) head -c 600 "0.jpg" >"$bad"; reason="JPEG" ;;
+    truncated) head -c $(($(stat -c %s "0.jpg") / 2)) "0.jpg" >"$bad"; reason="JPEG" ;;
     random) head -c 65536 /dev/urandom >"$bad"; reason="JPEG" ;;
     folder) rm "$bad"; mkdir "$bad"; reason="tavallinen tiedosto" ;;
     fifo) rm "$bad"; mkfifo "$bad"; reason="tavallinen tiedosto" ;;

@@ -39,7 +39,8 @@ void ArtworkTest::everyPictureDecodesAtTwiceTheAreaWithItsOwnDescription() {
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
-        DecodedPicture picture = DecodeJpeg(BytesOf(content));
+        DecodedPicture picture = DecodeJpeg(
+            BytesOf(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))));
         QVERIFY2(picture.Decoded(), qPrintable(name + ": " + ToQString(picture.Error)));
         const QString description = ToQString(picture.Description);
         const QImage image = ToQImage(std::move(picture));

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
 
 #include "Announcer.h"
 #include "Form1.h"
@@ -18,6 +21,7 @@
 #include "TestPictures.h"
 
 Q_DECLARE_METATYPE(tassula::testing::JpegFlavour)
+Q_DECLARE_METATYPE(std::string)
 
 namespace tassula::testing {
 
@@ -48,8 +52,8 @@ private slots:
     void endsOnceAScreenReaderHasReadTheLastNews();
 
 private:
-    void Write(const QString& name, const QByteArray& content) {
-        WriteFile(folder_->filePath(name), content);
+    void Write(const QString& name, const FileBytes& content) {
+        WriteFile(QFile::encodeName(folder_->filePath(name)).toStdString(), content);
     }
 
     std::optional<QTemporaryDir> folder_;
@@ -146,7 +150,7 @@ void Form1Test::buttonOperationsChangeOnlyTheButton() {
 }
 
 void Form1Test::showsAPictureFromTheWorkingDirectory() {
-    Write(QStringLiteral("0.jpg"), SolidJpeg(Qt::red, 40, 30));
+    Write(QStringLiteral("0.jpg"), SolidJpeg(Red, 40, 30));
     form_->ShowPicture("0.jpg");
     const QImage shown = form_->Image1()->Picture();
     QCOMPARE(shown.size(), QSize(40, 30));
@@ -162,15 +166,15 @@ void Form1Test::showsAPictureFromTheWorkingDirectory() {
 void Form1Test::findsANameWithATildeLetter() {
     // CTest runs this binary under LC_ALL=C; the name must still reach the
     // file system as UTF-8.
-    Write(QStringLiteral("1õv.jpg"), SolidJpeg(Qt::green));
+    Write(QStringLiteral("1õv.jpg"), SolidJpeg(Green));
     form_->ShowPicture("1õv.jpg");
     QVERIFY(!form_->Image1()->Picture().isNull());
 }
 
 void Form1Test::readsTheFileAfreshAtEveryCall() {
-    Write(QStringLiteral("3vv.jpg"), SolidJpeg(Qt::red));
+    Write(QStringLiteral("3vv.jpg"), SolidJpeg(Red));
     form_->ShowPicture("3vv.jpg");
-    Write(QStringLiteral("3vv.jpg"), SolidJpeg(Qt::blue));
+    Write(QStringLiteral("3vv.jpg"), SolidJpeg(Blue));
     form_->ShowPicture("3vv.jpg");
     QVERIFY(qBlue(form_->Image1()->Picture().pixel(5, 5)) > 200);
 }
@@ -190,7 +194,7 @@ void Form1Test::decodesNoMoreThanTheAreaShows() {
     const QSize area = form_->Image1()->DevicePixelSize();
     QCOMPARE(area, (QSizeF(488, 376) * form_->devicePixelRatioF()).toSize());
     const QSize file = (QSizeF(area) * fileScale).toSize();
-    Write(QStringLiteral("2õv.jpg"), SolidJpeg(Qt::blue, file.width(), file.height()));
+    Write(QStringLiteral("2õv.jpg"), SolidJpeg(Blue, file.width(), file.height()));
     form_->ShowPicture("2õv.jpg");
     QCOMPARE(form_->Image1()->Picture().size(), (QSizeF(area) * decodedScale).toSize());
 
@@ -233,20 +237,20 @@ void Form1Test::refusesABadFile_data() {
 void Form1Test::refusesABadFile() {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    Write(QStringLiteral("5õv.jpg"), SolidJpeg(Qt::red));
+    Write(QStringLiteral("5õv.jpg"), SolidJpeg(Red));
     form_->ShowPicture("5õv.jpg");
     const QImage before = form_->Image1()->Picture();
 
     const QString name = QStringLiteral("6vv.jpg");
     const QString path = folder_->filePath(name);
-    const QByteArray good = SolidJpeg(Qt::blue, 200, 150);
+    const FileBytes good = SolidJpeg(Blue, 200, 150);
     if (kind == "empty") {
         Write(name, {});
     } else if (kind == "truncated") {
-        Write(name, good.left(good.size() / 2));
+        Write(name, good.substr(0, good.size() / 2));
     } else if (kind == "random") {
-        QByteArray noise(4096, '\0');
-        for (qsizetype i = 0; i < noise.size(); ++i) {
+        FileBytes noise(4096, '\0');
+        for (std::size_t i = 0; i < noise.size(); ++i) {
             noise[i] = static_cast<char>((i * 7919 + 13) % 251);
         }
         Write(name, noise);
@@ -261,9 +265,7 @@ void Form1Test::refusesABadFile() {
     } else if (kind == "wide") {
         Write(name, EncodeJpeg(Noise(MaxPictureSide + 1, 16), {}));
     } else if (kind == "scans") {
-        QImage flat(256, 256, QImage::Format_RGB32);
-        flat.fill(Qt::darkGreen);
-        Write(name, ScanBomb(flat, MaxScans + 2, false));
+        Write(name, ScanBomb(Flat(256, 256), MaxScans + 2, false));
     } else if (kind == "arithmetic") {
         JpegFlavour arithmetic;
         arithmetic.Arithmetic = true;
@@ -284,7 +286,7 @@ void Form1Test::refusesABadFile() {
 void Form1Test::refusesAPngNamedJpeg() {
     // The pictures are JPEG files; a file of another format under a .jpg
     // name is a mistake to report, not to guess around.
-    Write(QStringLiteral("0.jpg"), SolidPng(Qt::red));
+    Write(QStringLiteral("0.jpg"), PngPicture());
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("0.jpg"));
     QVERIFY(end_.Report().contains(QStringLiteral("JPEG")));
 }
@@ -323,28 +325,43 @@ namespace {
 // The description of the picture shown before each case's.
 const QString EarlierDescription = QStringLiteral("Aurinkoinen niitty. Jänis syö rauhassa.");
 
+// A small JPEG described by Qt's own writer, as the build describes ours.
+FileBytes QtDescribedJpeg(const QString& description) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    image.setText(QStringLiteral("Description"), description);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG")) {
+        throw std::runtime_error("could not encode a test picture");
+    }
+    return bytes.toStdString();
+}
+
 }  // namespace
 
 void Form1Test::describesEachPictureToAssistiveTechnology_data() {
-    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<FileBytes>("file");
     QTest::addColumn<QString>("name");
-    QTest::newRow("described by Qt's writer") << DescribedJpeg(QStringLiteral("Yö. Ilves torkkuu – zzz…"))
+    QTest::newRow("described by Qt's writer") << QtDescribedJpeg(QStringLiteral("Yö. Ilves torkkuu – zzz…"))
                                               << QStringLiteral("Yö. Ilves torkkuu – zzz…");
     QTest::newRow("a plain comment") << JpegWithComment("Ilves  lep\xC3\xA4\xC3\xA4\n lammella.")
                                      << QStringLiteral("Ilves lepää lammella.");
-    QTest::newRow("the same description again") << DescribedJpeg(EarlierDescription) << EarlierDescription;
-    QTest::newRow("no description") << SolidJpeg(Qt::red) << QString();
+    QTest::newRow("the same description again")
+        << DescribedJpeg(EarlierDescription.toStdString()) << EarlierDescription;
+    QTest::newRow("no description") << SolidJpeg(Red) << QString();
     QTest::newRow("bytes that are not UTF-8")
         << JpegWithComment("Ilves \xFF\xFE") << QStringLiteral("Ilves \uFFFD\uFFFD");
     QTest::newRow("an overlong comment")
-        << JpegWithComment(QByteArray(60000, 'a')) << QString(MaxDescriptionLength, QLatin1Char('a'));
+        << JpegWithComment(std::string(60000, 'a')) << QString(MaxDescriptionLength, QLatin1Char('a'));
 }
 
 void Form1Test::describesEachPictureToAssistiveTechnology() {
-    QFETCH(QByteArray, file);
+    QFETCH(FileBytes, file);
     QFETCH(QString, name);
     QAccessibleInterface* image = QAccessible::queryAccessibleInterface(form_->Image1());
-    Write(QStringLiteral("5õv.jpg"), DescribedJpeg(EarlierDescription));
+    Write(QStringLiteral("5õv.jpg"), DescribedJpeg(EarlierDescription.toStdString()));
     form_->ShowPicture("5õv.jpg");
     Write(QStringLiteral("4vv.jpg"), file);
     form_->ShowPicture("4vv.jpg");
@@ -377,9 +394,9 @@ protected:
 }  // namespace
 
 void Form1Test::announcesWhatReachesTheScreenBeforeTheNextBox() {
-    Write(QStringLiteral("1vv.jpg"), DescribedJpeg(QStringLiteral("Harmaa päivä.")));
-    Write(QStringLiteral("0.jpg"), DescribedJpeg(QStringLiteral("Yö.")));
-    Write(QStringLiteral("1.jpg"), DescribedJpeg(QStringLiteral("Kevät.")));
+    Write(QStringLiteral("1vv.jpg"), DescribedJpeg("Harmaa päivä."));
+    Write(QStringLiteral("0.jpg"), DescribedJpeg("Yö."));
+    Write(QStringLiteral("1.jpg"), DescribedJpeg("Kevät."));
     auto* announcer = form_->findChild<Announcer*>();
     QVERIFY(announcer != nullptr);
     Appearances appearances(*announcer);
@@ -434,8 +451,8 @@ void Form1Test::endsOnceAScreenReaderHasReadTheLastNews() {
     QFETCH(int, readAfter);
     QFETCH(int, atLeast);
     QFETCH(int, below);
-    Write(QStringLiteral("4.jpg"), DescribedJpeg(QStringLiteral("Talvi.")));
-    Write(QStringLiteral("0.jpg"), DescribedJpeg(QStringLiteral("Yö.")));
+    Write(QStringLiteral("4.jpg"), DescribedJpeg("Talvi."));
+    Write(QStringLiteral("0.jpg"), DescribedJpeg("Yö."));
     auto* announcer = form_->findChild<Announcer*>();
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     form_->ShowPicture("0.jpg");

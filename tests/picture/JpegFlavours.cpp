@@ -1,10 +1,11 @@
 #include "JpegFlavours.h"
 
-#include <QRandomGenerator>
-#include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <jpeglib.h>
@@ -21,15 +22,16 @@ namespace {
 // The scans of a file: where each starts (its SOS marker) and ends (the next
 // marker that is not a restart).
 struct Scan {
-    qsizetype Begin;
-    qsizetype End;
+    std::size_t Begin;
+    std::size_t End;
 };
 
-std::vector<Scan> Scans(const QByteArray& file) {
+std::vector<Scan> Scans(const FileBytes& file) {
+    constexpr std::string_view StartOfScan = "\xFF\xDA";
     std::vector<Scan> scans;
-    for (qsizetype at = file.indexOf(QByteArray("\xFF\xDA", 2)); at >= 0;
-         at = file.indexOf(QByteArray("\xFF\xDA", 2), at + 2)) {
-        qsizetype end = at + 2;
+    for (std::size_t at = file.find(StartOfScan); at != FileBytes::npos;
+         at = file.find(StartOfScan, at + 2)) {
+        std::size_t end = at + 2;
         while (end + 1 < file.size()) {
             const auto next = static_cast<unsigned char>(file[end + 1]);
             if (file[end] == '\xFF' && next != 0 && (next < 0xD0 || next > 0xD7) && end > at + 2) {
@@ -44,7 +46,24 @@ std::vector<Scan> Scans(const QByteArray& file) {
 
 }  // namespace
 
-QByteArray EncodeJpeg(const QImage& picture, const JpegFlavour& flavour) {
+TestImage Flat(int width, int height, Colour colour) {
+    return {width, height,
+            std::vector<Colour>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour)};
+}
+
+TestImage Noise(int width, int height) {
+    TestImage noise = Flat(width, height);
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same pictures at every run
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> channel(0, 255);
+    for (Colour& pixel : noise.Pixels) {
+        pixel = {static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random)),
+                 static_cast<std::uint8_t>(channel(random))};
+    }
+    return noise;
+}
+
+FileBytes EncodeJpeg(const TestImage& picture, const JpegFlavour& flavour) {
     // libjpeg allocates the encoded file with malloc and leaves it to us.
     struct Output {
         unsigned char* Data = nullptr;
@@ -72,8 +91,8 @@ QByteArray EncodeJpeg(const QImage& picture, const JpegFlavour& flavour) {
     } compressor;
     jpeg_compress_struct& info = compressor.Info;
     jpeg_mem_dest(&info, &output.Data, &output.Size);
-    info.image_width = static_cast<JDIMENSION>(picture.width());
-    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.image_width = static_cast<JDIMENSION>(picture.Width);
+    info.image_height = static_cast<JDIMENSION>(picture.Height);
     info.input_components = flavour.Cmyk ? 4 : 3;
     info.in_color_space = flavour.Cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
@@ -96,38 +115,25 @@ QByteArray EncodeJpeg(const QImage& picture, const JpegFlavour& flavour) {
     while (info.next_scanline < info.image_height) {
         row.clear();
         const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
+        for (int x = 0; x < picture.Width; ++x) {
+            const Colour pixel = picture.At(x, y);
             if (flavour.Cmyk) {  // CMYK as Adobe writes it: inverted, no black
-                row.insert(row.end(), {static_cast<unsigned char>(255 - qRed(pixel)),
-                                       static_cast<unsigned char>(255 - qGreen(pixel)),
-                                       static_cast<unsigned char>(255 - qBlue(pixel)), 0});
+                row.insert(row.end(), {static_cast<unsigned char>(255 - pixel.Red),
+                                       static_cast<unsigned char>(255 - pixel.Green),
+                                       static_cast<unsigned char>(255 - pixel.Blue), 0});
             } else {
-                row.insert(row.end(), {static_cast<unsigned char>(qRed(pixel)),
-                                       static_cast<unsigned char>(qGreen(pixel)),
-                                       static_cast<unsigned char>(qBlue(pixel))});
+                row.insert(row.end(), {pixel.Red, pixel.Green, pixel.Blue});
             }
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libjpeg's bytes as Qt takes them
-    return {reinterpret_cast<const char*>(output.Data), static_cast<qsizetype>(output.Size)};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libjpeg's bytes as characters
+    return {reinterpret_cast<const char*>(output.Data), static_cast<std::size_t>(output.Size)};
 }
 
-QImage Noise(int width, int height) {
-    QImage noise(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(20261212);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            noise.setPixel(x, y, random.generate() | 0xFF000000U);
-        }
-    }
-    return noise;
-}
-
-QByteArray ScanBomb(const QImage& picture, int scans, bool arithmetic) {
+FileBytes ScanBomb(const TestImage& picture, int scans, bool arithmetic) {
     constexpr int ProgressionScans = 10;
     if (scans < ProgressionScans || (scans - ProgressionScans) % 2 != 0) {
         throw std::invalid_argument("a scan bomb has ten scans and pairs more");
@@ -136,7 +142,7 @@ QByteArray ScanBomb(const QImage& picture, int scans, bool arithmetic) {
     JpegFlavour flavour;
     flavour.Progressive = true;
     flavour.Arithmetic = arithmetic;
-    const QByteArray file = EncodeJpeg(picture, flavour);
+    const FileBytes file = EncodeJpeg(picture, flavour);
     // libjpeg's simple progression for colour pictures: scan 2 sends the red
     // chroma's detail less its last bit, scan 7 refines that bit. Each pair
     // leaves the coefficients as they were, so a decoder takes it again and
@@ -147,14 +153,13 @@ QByteArray ScanBomb(const QImage& picture, int scans, bool arithmetic) {
     }
     const Scan first = written[2];
     const Scan refinement = written[7];
-    const QByteArray pair = file.mid(first.Begin, first.End - first.Begin) +
-                            file.mid(refinement.Begin, refinement.End - refinement.Begin);
-    QByteArray bomb = file.left(file.size() - 2);  // all but the end marker
-    bomb.reserve(bomb.size() + pair.size() * extraPairs + 2);
+    const FileBytes pair = file.substr(first.Begin, first.End - first.Begin) +
+                           file.substr(refinement.Begin, refinement.End - refinement.Begin);
+    FileBytes bomb = file.substr(0, file.size() - 2);  // all but the end marker
     for (int pairs = 0; pairs < extraPairs; ++pairs) {
         bomb += pair;
     }
-    return bomb + file.right(2);
+    return bomb + file.substr(file.size() - 2);
 }
 
 }  // namespace tassula::testing
