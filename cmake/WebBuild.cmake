@@ -21,7 +21,7 @@ ExternalProject_Add(tassula_web_build
     BUILD_BYPRODUCTS ${TASSULA_WEB_BUILD}/web/tassula.js ${TASSULA_WEB_BUILD}/web/tassula.wasm)
 
 set(page ${PROJECT_SOURCE_DIR}/web/page)
-set(pageFiles index.html view.js install.js tassula.css manifest.webmanifest)
+set(pageFiles index.html view.js install.js manifest.webmanifest)
 set(font /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)
 # Every letter the game, its boxes and its reports may show.
 set(fontCharacters U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2026,U+FFFD)
@@ -36,6 +36,13 @@ foreach(file IN LISTS pageFiles)
         DEPENDS ${page}/${file} VERBATIM)
     list(APPEND siteFiles ${site}/${file})
 endforeach()
+# The style sheet lays the window out from the design every front end shares.
+add_custom_command(OUTPUT ${site}/tassula.css
+    COMMAND ${CMAKE_COMMAND} -DDESIGN=${PROJECT_SOURCE_DIR}/game/WindowDesign.h -DTEMPLATE=${page}/tassula.css.in
+        -DOUTPUT=${site}/tassula.css -P ${PROJECT_SOURCE_DIR}/cmake/StyleSheet.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/game/WindowDesign.h ${page}/tassula.css.in
+        ${PROJECT_SOURCE_DIR}/cmake/StyleSheet.cmake VERBATIM)
+list(APPEND siteFiles ${site}/tassula.css)
 foreach(file IN ITEMS tassula.js tassula.wasm)
     add_custom_command(OUTPUT ${site}/${file}
         COMMAND ${CMAKE_COMMAND} -E copy ${TASSULA_WEB_BUILD}/web/${file} ${site}/${file}

@@ -19,14 +19,12 @@
 #include "QtPicture.h"
 #include "QtText.h"
 #include "ScreenReader.h"
+#include "WindowDesign.h"
 
 namespace tassula {
 namespace {
 
-constexpr QSize ClientSize{504, 448};
-constexpr QRect ButtonGeometry{8, 8, 489, 49};
-constexpr QRect PictureGeometry{8, 64, 488, 376};
-constexpr int ButtonFontPixels = 23;  // 17.25 points at 96 dots per inch
+constexpr QRect Geometry(DesignBox box) { return {box.Left, box.Top, box.Width, box.Height}; }
 
 QFont ButtonFont() {
     QFont font;
@@ -53,11 +51,11 @@ Form1::Form1(ProgramEnd& end)
     setWindowTitle(ToQString(GameTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tassula.ico")));
     // Nothing moves or resizes the controls, so neither may the window.
-    setFixedSize(ClientSize);
+    setFixedSize(Geometry(ClientArea).size());
     KeepFromMaximising(*this);
 
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(ButtonGeometry);
+    command1_->setGeometry(Geometry(ButtonBox));
     command1_->setFont(ButtonFont());
     command1_->setText(ToQString(StartCaption));
     command1_->setFocusPolicy(Qt::StrongFocus);
@@ -66,7 +64,7 @@ Form1::Form1(ProgramEnd& end)
     connect(command1_, &QPushButton::clicked, this, &Form1::StartGame);
 
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(PictureGeometry);
+    image1_->setGeometry(Geometry(PictureBox));
 
     setFocusProxy(command1_);
     command1_->setFocus();

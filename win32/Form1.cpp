@@ -9,16 +9,14 @@
 #include "Pause.h"
 #include "PictureFile.h"
 #include "WideText.h"
+#include "WindowDesign.h"
 
 namespace tassula {
 namespace {
 
 constexpr wchar_t ClassName[] = L"Tassula.Form1";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr SIZE ClientSize{504, 448};
-constexpr RECT ButtonBounds{8, 8, 8 + 489, 8 + 49};
-constexpr RECT PictureBounds{8, 64, 8 + 488, 64 + 376};
-constexpr int ButtonFontPixels = 23;  // 17.25 points at 96 dots per inch
+constexpr RECT Bounds(DesignBox box) { return {box.Left, box.Top, box.Right(), box.Bottom()}; }
 // The button's id is IDOK, so that Enter presses it as in a dialog.
 constexpr int Command1Id = IDOK;
 constexpr int Image1Id = 2;
@@ -79,7 +77,7 @@ HWND CreateMainWindow(HINSTANCE instance, Form1* form) {
     RegisterClassExW(&windowClass);
     // Sized for its client area once its density is known (LayOut).
     return CreateWindowExW(0, ClassName, Widen(GameTitle).c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           ClientSize.cx, ClientSize.cy, nullptr, nullptr, instance, form);
+                           ClientArea.Width, ClientArea.Height, nullptr, nullptr, instance, form);
 }
 
 HWND CreateControl(HWND window, const wchar_t* kind, const std::wstring& text, DWORD style, int id) {
@@ -116,12 +114,12 @@ void Form1::Show(int showCommand) {
 }
 
 void Form1::LayOut() {
-    RECT frame{0, 0, Scaled(ClientSize.cx, dpi_), Scaled(ClientSize.cy, dpi_)};
+    RECT frame{0, 0, Scaled(ClientArea.Width, dpi_), Scaled(ClientArea.Height, dpi_)};
     AdjustWindowRectExForDpi(&frame, Style, FALSE, 0, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Place(command1_, ButtonBounds, dpi_);
-    Place(image1_, PictureBounds, dpi_);
+    Place(command1_, Bounds(ButtonBox), dpi_);
+    Place(image1_, Bounds(PictureBox), dpi_);
     HFONT previous = font_;
     font_ = ButtonFont(dpi_);
     SendMessageW(command1_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);

@@ -1,0 +1,28 @@
+# Writes the web page's style sheet (OUTPUT) from its template (TEMPLATE),
+# with the numbers of the window's design (DESIGN, a C++ header of
+# "inline constexpr DesignBox Name{left, top, width, height};" and
+# "inline constexpr int Name = value;" lines).
+file(READ ${DESIGN} design)
+function(design_box name)
+    if(NOT design MATCHES "DesignBox ${name}{([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)}")
+        message(FATAL_ERROR "${DESIGN} has no ${name}")
+    endif()
+    set(${name} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} PARENT_SCOPE)
+endfunction()
+design_box(ClientArea)
+design_box(ButtonBox)
+design_box(PictureBox)
+if(NOT design MATCHES "int ButtonFontPixels = ([0-9]+);")
+    message(FATAL_ERROR "${DESIGN} has no ButtonFontPixels")
+endif()
+set(FONT_PIXELS ${CMAKE_MATCH_1})
+list(GET ClientArea 2 CLIENT_WIDTH)
+list(GET ClientArea 3 CLIENT_HEIGHT)
+list(GET ButtonBox 0 MARGIN)
+list(GET ButtonBox 1 buttonTop)
+list(GET ButtonBox 3 BUTTON_HEIGHT)
+list(GET PictureBox 1 pictureTop)
+list(GET PictureBox 2 PICTURE_WIDTH)
+list(GET PictureBox 3 PICTURE_HEIGHT)
+math(EXPR GAP "${pictureTop} - ${buttonTop} - ${BUTTON_HEIGHT}")
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
