@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,7 @@ using tassula::testing::JpegFlavour;
 struct Refused {};
 class Reported final : public tassula::ProgramEnd {
     void OnFinish() override { throw std::runtime_error("the program ended"); }
-    void OnFail(QWidget* /*window*/, const QString& /*report*/) override { throw Refused{}; }
+    void OnFail(std::string_view /*title*/, std::string_view /*report*/) override { throw Refused{}; }
 };
 
 FileBytes Garbage(std::size_t size) {

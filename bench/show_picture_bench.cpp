@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "Form1.h"
 #include "LibjpegYardstick.h"
@@ -16,8 +18,8 @@ namespace {
 
 class Unexpected final : public tassula::ProgramEnd {
     void OnFinish() override { throw std::runtime_error("the program ended"); }
-    void OnFail(QWidget* /*window*/, const QString& report) override {
-        throw std::runtime_error(report.toStdString());
+    void OnFail(std::string_view /*title*/, std::string_view report) override {
+        throw std::runtime_error(std::string(report));
     }
 };
 

@@ -7,7 +7,6 @@
 
 #include "AccessibleRoles.h"
 #include "Announcer.h"
-#include "FailureReport.h"
 #include "FixedTexts.h"
 #include "FixedWindow.h"
 #include "LateAccessibility.h"
@@ -89,7 +88,7 @@ void Form1::ShowPicture(std::string_view fileName) {
         const QByteArray folder = QDir::currentPath().toUtf8();
         // The report comes last, not interrupted by news from before it.
         announcer_->Flush();
-        end_.Fail(this, ToQString(PictureFailureReport(fileName, folder.toStdString(), picture.Error)));
+        end_.FailPicture(fileName, folder.toStdString(), picture.Error);
     }
     const QString description = ToQString(picture.Description);
     image1_->SetPicture(ToQImage(std::move(picture)), description);

@@ -2,7 +2,7 @@
 #include <QLocale>
 
 #include "Form1.h"
-#include "ProgramEnd.h"
+#include "ProcessEnd.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
 
     tassula::ProcessEnd end;
     tassula::Form1 window(end);
+    end.ReportOver(window);
     window.show();
     return QApplication::exec();
 }

@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 
-#include "FailureReport.h"
 #include "FileReasons.h"
 #include "FixedTexts.h"
 #include "JpegOutline.h"
@@ -59,14 +58,6 @@ EM_JS(char*, JsPageFolder, (), { return TassulaView.pageFolder(); });
 // The window before the game: the start caption, and the button live.
 EM_JS(void, JsShowStartWindow, (const char* caption, std::size_t length),
       { TassulaView.ready(UTF8ToString(caption, length)); });
-
-// Shows and says that the game is over; never returns, and nothing of the
-// game runs again until the page is loaded anew.
-EM_ASYNC_JS(void, JsEndGame,
-            (const char* text, std::size_t textLength, const char* caption, std::size_t captionLength), {
-                await TassulaView.endGame(UTF8ToString(text, textLength),
-                                          UTF8ToString(caption, captionLength));
-            });
 
 namespace tassula {
 namespace {
@@ -130,14 +121,14 @@ void Form1::ShowPicture(std::string_view fileName) {
         JsFetchPicture(fileName.data(), fileName.size(), static_cast<double>(MaxFileBytes),
                        PictureTimeoutSeconds * MillisecondsPerSecond, &size, &failure, &detail));
     if (!content) {
-        Fail(fileName, FetchFailureReason(failure, detail));
+        FailPicture(fileName, FetchFailureReason(failure, detail));
     }
     const JpegOutline outline = OutlineJpeg(std::span(content.get(), size));
     if (!outline.Accepted()) {
-        Fail(fileName, outline.Error);
+        FailPicture(fileName, outline.Error);
     }
     if (!JsShowPicture(outline.Description.data(), outline.Description.size())) {
-        Fail(fileName, BrowserCouldNotDecode);
+        FailPicture(fileName, BrowserCouldNotDecode);
     }
 }
 
@@ -152,16 +143,11 @@ void Form1::ShowNotice(std::string_view title, std::string_view text) {
 
 void Form1::PauseSeconds(int seconds) { JsPause(seconds * MillisecondsPerSecond); }
 
-void Form1::EndProgram() {
-    for (;;) {
-        JsEndGame(GameOverText.data(), GameOverText.size(), PlayAgainCaption.data(), PlayAgainCaption.size());
-    }
-}
+void Form1::EndProgram() { end_.Finish(); }
 
-void Form1::Fail(std::string_view fileName, std::string_view reason) {
+void Form1::FailPicture(std::string_view fileName, std::string_view reason) {
     const Malloced<char> folder(JsPageFolder());
-    ShowNotice(FailureReportTitle, PictureFailureReport(fileName, folder.get(), reason));
-    EndProgram();
+    end_.FailPicture(fileName, folder.get(), reason);
 }
 
 }  // namespace tassula

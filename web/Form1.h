@@ -5,6 +5,7 @@
 
 #include "GameView.h"
 #include "OneGame.h"
+#include "ProgramEnd.h"
 
 namespace tassula {
 
@@ -15,6 +16,8 @@ namespace tassula {
 // where it was once the wait is over.
 class Form1 final : public GameView {
 public:
+    explicit Form1(ProgramEnd& end) noexcept : end_(end) {}
+
     // Shows the window as it is before the game, its button live.
     void ShowStartWindow();
 
@@ -31,8 +34,9 @@ public:
 
 private:
     // Reports why the picture cannot be shown, and ends the game.
-    [[noreturn]] void Fail(std::string_view fileName, std::string_view reason);
+    [[noreturn]] void FailPicture(std::string_view fileName, std::string_view reason);
 
+    ProgramEnd& end_;
     OneGame game_{*this};
 };
 

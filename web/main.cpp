@@ -1,12 +1,21 @@
 #include <emscripten.h>
 
 #include "Form1.h"
+#include "PageEnd.h"
 
 namespace {
 
+// The page's window and how its game ends, made at the first call.
+struct Page {
+    tassula::PageEnd end;
+    tassula::Form1 window{end};
+
+    Page() { end.ReportOver(window); }
+};
+
 tassula::Form1& Window() {
-    static tassula::Form1 window;
-    return window;
+    static Page page;
+    return page.window;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "FailureReport.h"
 #include "FixedTexts.h"
 #include "MessageBoxes.h"
 #include "Pause.h"
@@ -90,7 +89,7 @@ HWND CreateControl(HWND window, const wchar_t* kind, const std::wstring& text, D
 // The window procedure reaches this object from the window's first message
 // on, so the handles are set one by one, in the body, as each window exists.
 // NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer)
-Form1::Form1(HINSTANCE instance) {
+Form1::Form1(HINSTANCE instance, ProgramEnd& end) : end_(end) {
     window_ = CreateMainWindow(instance, this);
     command1_ = CreateControl(window_, L"BUTTON", Widen(StartCaption),
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, Command1Id);
@@ -161,7 +160,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_CLOSE:
             if (game_.ClosingEndsProgram()) {
-                ExitProcess(0);
+                end_.Finish();
             }
             DestroyWindow(window_);
             return 0;
@@ -204,9 +203,7 @@ void Form1::ShowPicture(std::string_view fileName) {
     GetClientRect(image1_, &area);
     DecodedPicture picture = ReadPicture(fileName, {area.right, area.bottom});
     if (!picture.Decoded()) {
-        ShowError(window_, FailureReportTitle,
-                  PictureFailureReport(fileName, CurrentFolder(), picture.Error));
-        ExitProcess(1);
+        end_.FailPicture(fileName, CurrentFolder(), picture.Error);
     }
     picture_ = std::move(picture);
     InvalidateRect(image1_, nullptr, FALSE);
@@ -227,6 +224,6 @@ void Form1::ShowNotice(std::string_view title, std::string_view text) {
 
 void Form1::PauseSeconds(int seconds) { tassula::PauseSeconds(seconds); }
 
-void Form1::EndProgram() { ExitProcess(0); }
+void Form1::EndProgram() { end_.Finish(); }
 
 }  // namespace tassula

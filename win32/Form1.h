@@ -7,6 +7,7 @@
 #include "DecodedPicture.h"
 #include "GameView.h"
 #include "OneGame.h"
+#include "ProgramEnd.h"
 
 namespace tassula {
 
@@ -16,7 +17,7 @@ namespace tassula {
 // monitor's density, and follow the window when it moves to another.
 class Form1 final : public GameView {
 public:
-    explicit Form1(HINSTANCE instance);
+    Form1(HINSTANCE instance, ProgramEnd& end);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
     Form1(Form1&&) = delete;
@@ -43,6 +44,7 @@ private:
     void DrawPicture(const DRAWITEMSTRUCT& item) const;
     void StartGame();
 
+    ProgramEnd& end_;
     HWND window_ = nullptr;
     HWND command1_ = nullptr;
     HWND image1_ = nullptr;

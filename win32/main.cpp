@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "Form1.h"
+#include "ProcessEnd.h"
 
 // The window and its event loop; the game runs inside the button's handler
 // and ends the process itself. Tab and Enter work as in a dialog.
@@ -10,7 +11,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     // folder the game runs in: a download folder or a USB stick may hold any
     // file beside it.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    tassula::Form1 form(instance);
+    tassula::ProcessEnd end;
+    tassula::Form1 form(instance, end);
+    end.ReportOver(form.Window());
     form.Show(showCommand);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

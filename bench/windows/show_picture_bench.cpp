@@ -15,6 +15,7 @@
 
 #include "Form1.h"
 #include "LibjpegYardstick.h"
+#include "ProcessEnd.h"
 #include "WideText.h"
 
 namespace {
@@ -56,7 +57,9 @@ double CpuMs() {
 }  // namespace
 
 int main() {
-    tassula::Form1 form(GetModuleHandleW(nullptr));
+    tassula::ProcessEnd end;
+    tassula::Form1 form(GetModuleHandleW(nullptr), end);
+    end.ReportOver(form.Window());
     form.Show(SW_SHOWNOACTIVATE);
     RECT area{};
     GetClientRect(GetDlgItem(form.Window(), 2), &area);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "ProgramEnd.h"
+#include "QtText.h"
 
 namespace tassula::testing {
 
@@ -17,8 +19,8 @@ public:
 
 private:
     void OnFinish() override { throw ProgramEnded{false}; }
-    void OnFail(QWidget* /*window*/, const QString& report) override {
-        report_ = report;
+    void OnFail(std::string_view /*title*/, std::string_view report) override {
+        report_ = ToQString(report);
         throw ProgramEnded{true};
     }
 

@@ -1,9 +1,8 @@
-#include "ProgramEnd.h"
+#include "ProcessEnd.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "FailureReport.h"
 #include "MessageBoxes.h"
 #include "QtText.h"
 
@@ -14,10 +13,10 @@ namespace tassula {
 // destructor that might touch the half-unwound event loops, runs after it.
 void ProcessEnd::OnFinish() { std::_Exit(EXIT_SUCCESS); }
 
-void ProcessEnd::OnFail(QWidget* window, const QString& report) {
-    std::fprintf(stderr, "tassula: %s\n", report.toLocal8Bit().constData());
+void ProcessEnd::OnFail(std::string_view title, std::string_view report) {
+    std::fprintf(stderr, "tassula: %.*s\n", static_cast<int>(report.size()), report.data());
     std::fflush(stderr);
-    MakeErrorBox(window, ToQString(FailureReportTitle), report)->exec();
+    MakeErrorBox(window_, ToQString(title), ToQString(report))->exec();
     std::_Exit(EXIT_FAILURE);
 }
 
