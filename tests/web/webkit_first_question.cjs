@@ -4,7 +4,7 @@
 // browser language's labels, and Yes brings the notice and the picture.
 // Runs in a desktop session of its own (an X server), with the locale's
 // language as the browser's.
-//   node webkit_first_question.cjs SITE SOURCE-ROOT
+//   node webkit_first_question.cjs SITE ACCOUNT
 "use strict";
 
 const { spawn } = require("child_process");
@@ -147,7 +147,9 @@ async function main() {
             `state.box !== null && state.box.text === ${JSON.stringify(judgement)}`);
         check(JSON.stringify(notice.box.buttons) === JSON.stringify(["OK"]), `the notice: ${JSON.stringify(notice)}`);
         await driver.keys("\uE007");
-        await driver.waitInPage(WaitForState, `state.box === null && state.alt === ${JSON.stringify(description)}`);
+        // The picture stays while the next question opens, which may come
+        // before this wait begins.
+        await driver.waitInPage(WaitForState, `state.alt === ${JSON.stringify(description)}`);
     } finally {
         await driver.quit();
         await server.close();
