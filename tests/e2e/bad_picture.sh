@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The first answer's picture "5õv.jpg" is bad in one way (the first
-# argument): the program shows the error report within 2 seconds, naming the
+# The picture that answering Yes to the first question brings (from the
+# game's account) is bad in one way (the first argument): the program shows the error report within 2 seconds, naming the
 # file and the reason, ends with status 1 once it is dismissed, stays under
 # 200 MB of memory, and looks for no other picture on the way.
-KIND=$1 TASSULA=$2 TEST_PICTURES=$3
+KIND=$1 TASSULA=$2 TEST_PICTURES=$3 ACCOUNT=$4
 source "$(dirname "$0")/lib.sh"
 
 enter_picture_folder
-bad="5õv.jpg"
+bad=$(python3 "$(dirname "$0")/../account/game_account.py" "$ACCOUNT" pictures | cut -d' ' -f1).jpg
+# The name as strace writes it: its bytes beyond ASCII as octal escapes.
+traced=$(python3 -c 'import sys; print("".join(c if c.isascii() else "".join("\\%03o" % b for b in c.encode()) for c in sys.argv[1]))' "$bad")
 case $KIND in
     missing) rm "$bad"; reason="ei löydy" ;;
     empty) : >"$bad"; reason="JPEG" ;;
@@ -45,9 +47,8 @@ awk -v a="$dismissed" -v b="$ended" 'BEGIN { exit !(b - a <= 2) }' || fail "the 
 grep -q "$bad" stderr.log || fail "the report does not name the file: $(cat stderr.log)"
 grep -q "$reason" stderr.log || fail "the report does not give the reason '$reason': $(cat stderr.log)"
 [ "$peak" -lt 204800 ] || fail "peak memory ${peak} kB"
-grep -qF '"5\303\265v.jpg"' files.log || fail "the trace saw no look-up of the bad picture"
-# strace writes the name's bytes beyond ASCII as octal escapes.
-if grep -E '"[^"/]*\.jpg"' files.log | grep -vF '"5\303\265v.jpg"'; then
+grep -qF "\"$traced\"" files.log || fail "the trace saw no look-up of the bad picture"
+if grep -E '"[^"/]*\.jpg"' files.log | grep -vF "\"$traced\""; then
     fail "another picture was looked for after the failure"
 fi
 echo "$KIND: reported, status 1, peak ${peak} kB"

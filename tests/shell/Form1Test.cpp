@@ -17,6 +17,7 @@
 #include "JpegDecoder.h"
 #include "JpegFlavours.h"
 #include "PictureArea.h"
+#include "QtText.h"
 #include "RecordingEnd.h"
 #include "TestPictures.h"
 
@@ -277,9 +278,11 @@ void Form1Test::refusesABadFile() {
     }
 
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("6vv.jpg"));
-    QVERIFY2(end_.Report().contains(name), qPrintable(end_.Report()));
-    QVERIFY2(end_.Report().contains(QDir::currentPath()), qPrintable(end_.Report()));
-    QVERIFY2(end_.Report().contains(reason), qPrintable(end_.Report()));
+    const QString report = ToQString(end_.Report());
+    QCOMPARE(ToQString(end_.Title()), QStringLiteral("Tassula – virhe"));
+    QVERIFY2(report.contains(name), qPrintable(report));
+    QVERIFY2(report.contains(QDir::currentPath()), qPrintable(report));
+    QVERIFY2(report.contains(reason), qPrintable(report));
     QCOMPARE(form_->Image1()->Picture(), before);
 }
 
@@ -288,7 +291,7 @@ void Form1Test::refusesAPngNamedJpeg() {
     // name is a mistake to report, not to guess around.
     Write(QStringLiteral("0.jpg"), PngPicture());
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, form_->ShowPicture("0.jpg"));
-    QVERIFY(end_.Report().contains(QStringLiteral("JPEG")));
+    QVERIFY(ToQString(end_.Report()).contains(QStringLiteral("JPEG")));
 }
 
 void Form1Test::showsEveryKindOfJpegWithinTheBounds_data() {

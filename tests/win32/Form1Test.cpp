@@ -6,34 +6,12 @@
 #include <string_view>
 
 #include "Form1.h"
-#include "ProgramEnd.h"
+#include "RecordingEnd.h"
 #include "TestPictures.h"
 #include "WideText.h"
 
 namespace tassula::testing {
 namespace {
-
-// Thrown instead of ending the process, so that a test can look on.
-struct ProgramEnded {
-    bool Failed;
-};
-
-class RecordingEnd final : public ProgramEnd {
-public:
-    [[nodiscard]] const std::string& Title() const noexcept { return title_; }
-    [[nodiscard]] const std::string& Report() const noexcept { return report_; }
-
-private:
-    void OnFinish() override { throw ProgramEnded{false}; }
-    void OnFail(std::string_view title, std::string_view report) override {
-        title_ = title;
-        report_ = report;
-        throw ProgramEnded{true};
-    }
-
-    std::string title_;
-    std::string report_;
-};
 
 // The window in a folder of its own, which holds no pictures but those a
 // test writes.

@@ -8,12 +8,6 @@ root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The project's files, without any build or editor leftovers.
-copy_sources() {
-    mkdir "$work/$1"
-    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
-        tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$work/$1"
-}
 build() {
     cmake -S "$work/$1" -B "$work/$1-build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTASSULA_WINDOWS=ON \
         >/dev/null
@@ -21,8 +15,8 @@ build() {
         { tail -n 40 "$work/$1.log" >&2; exit 1; }
 }
 
-copy_sources first
-copy_sources second
+"$root/scripts/copy-sources" "$work/first"
+"$root/scripts/copy-sources" "$work/second"
 # One copy as old as a release archive's files, the other as new as a clone.
 find "$work/first" -exec touch --no-dereference --date="2001-02-03 04:05:06" {} +
 build first

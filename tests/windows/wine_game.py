@@ -268,8 +268,13 @@ def bad_picture(arguments, kind, make_pictures):
     with tempfile.TemporaryDirectory() as folder:
         for name in os.listdir(pictures):
             shutil.copy(os.path.join(pictures, name), folder)
-        # The first question is true: Yes gives a score of 1 and this picture.
-        target = os.path.join(folder, "5õv.jpg")
+        # The picture that the first answer brings; the account must answer
+        # Yes first, as answer_first_question does.
+        account = GameAccount(arguments[3])
+        if account.questions()[0]["answer"] != "Yes":
+            fail("the account's first answer is not Yes")
+        first = account.pictures()[0]
+        target = os.path.join(folder, first)
         reason = {"missing": "tiedostoa ei löydy", "corrupt": "sisältö ei ole ehjä JPEG-kuva",
                   "hostile": "kuvassa on liian monta pyyhkäisyä"}[kind]
         if kind == "missing":
@@ -283,7 +288,7 @@ def bad_picture(arguments, kind, make_pictures):
         session = start(arguments, folder)
         session.answer_first_question()
         report = session.box("the error report", "Tassula \u2013 virhe")
-        for part in ("Kuvaa ei voitu näyttää.", "Tiedosto: 5õv.jpg", "Syy: " + reason):
+        for part in ("Kuvaa ei voitu näyttää.", f"Tiedosto: {first}", "Syy: " + reason):
             if part not in report.text:
                 fail(f"the report lacks {part!r}: {report.text!r}")
         session.driver.ask("press OK")
