@@ -2,6 +2,8 @@
 
 #include <QEventLoop>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 
 namespace tassula {
 
@@ -45,6 +47,7 @@ void Announcer::Flush() {
 void Announcer::NoteRead() {
     readSinceShown_ = true;
     sinceRead_.start();
+    emit Read();
 }
 
 void Announcer::WaitUntilRead(bool screenReaderRunning, Patience patience) {
@@ -52,20 +55,25 @@ void Announcer::WaitUntilRead(bool screenReaderRunning, Patience patience) {
     if (!screenReaderRunning || !isVisible()) {
         return;
     }
-    QElapsedTimer waited;
-    waited.start();
     // A screen reader's questions arrive as events, answered while this waits.
     QEventLoop loop;
-    QTimer look;
-    constexpr std::chrono::milliseconds LookEvery{50};
-    look.setInterval(LookEvery);
-    connect(&look, &QTimer::timeout, &loop, [&] {
-        const bool read = readSinceShown_ && sinceRead_.elapsed() >= patience.quietAfterReading.count();
-        if (read || waited.elapsed() >= patience.atMost.count()) {
-            loop.quit();
-        }
-    });
-    look.start();
+    // Precise: a coarse timer may fire a little early, and the screen reader
+    // is promised its time.
+    QTimer longest;
+    longest.setTimerType(Qt::PreciseTimer);
+    longest.setSingleShot(true);
+    connect(&longest, &QTimer::timeout, &loop, &QEventLoop::quit);
+    longest.start(patience.atMost);
+    // Each read starts the quiet interval anew.
+    QTimer quiet;
+    quiet.setTimerType(Qt::PreciseTimer);
+    quiet.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &Announcer::Read, &quiet, [&] { quiet.start(patience.quietAfterReading); });
+    if (readSinceShown_) {
+        const auto left = patience.quietAfterReading - std::chrono::milliseconds(sinceRead_.elapsed());
+        quiet.start(std::max(left, std::chrono::milliseconds(0)));
+    }
     loop.exec();
 }
 

@@ -45,6 +45,9 @@ public:
     // A screen reader asks for the news; called by its accessible interface.
     void NoteRead();
 
+signals:
+    void Read();
+
 private:
     QString picture_;
     QString caption_;

@@ -466,7 +466,8 @@ void Form1Test::endsOnceAScreenReaderHasReadTheLastNews() {
     form_->ShowPicture("4.jpg");
     QString heard;
     if (readAfter >= 0) {
-        QTimer::singleShot(readAfter, [&] { heard = notification->text(QAccessible::Name); });
+        QTimer::singleShot(readAfter, Qt::PreciseTimer,
+                           [&] { heard = notification->text(QAccessible::Name); });
     }
 
     QElapsedTimer waited;
