@@ -24,20 +24,18 @@ build=$work/build
 packages=$build/windows/packaging/windows
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTASSULA_WINDOWS=ON \
     -DTASSULA_SIGN_PKCS12="$work/certificate.p12" >/dev/null
-make_packages() {
-    cmake --build "$build" --parallel "$(nproc)" --target tassula_windows_build >"$work/build.log" 2>&1 ||
-        { tail -n 40 "$work/build.log" >&2; exit 1; }
-    mkdir -p "$work/$1"
-    cp "$packages"/Tassula-*.msi "$packages"/Tassula-*.zip "$work/$1/"
-    (cd "$work/$1" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extract("Tassula/Tassula.exe")' \
-        Tassula-*.zip)
-}
+cmake --build "$build" --parallel "$(nproc)" --target tassula_windows_build >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log" >&2; exit 1; }
+mkdir -p "$work/first"
+cp "$packages"/Tassula-*.msi "$packages"/Tassula-*.zip "$work/first/"
+(cd "$work/first" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extract("Tassula/Tassula.exe")' \
+    Tassula-*.zip)
+
 verifies() {
     osslsigncode verify -CAfile "$work/certificate.pem" -in "$1" >"$work/verify.log" 2>&1 &&
         grep -q "Signature verification: ok" "$work/verify.log"
 }
 
-make_packages first
 for signed in "$work"/first/Tassula/Tassula.exe "$work"/first/Tassula-*.msi; do
     verifies "$signed" || fail "$(basename "$signed")'s signature does not verify: $(tail -n 5 "$work/verify.log")"
     cp "$signed" "$work/flipped"
@@ -53,18 +51,15 @@ done
 
 # Signed again at the same fixed time, the same bytes: the exe as the build
 # left it before signing, and the MSI with its signature taken off.
-sign_again() {
-    cmake -DFILE="$1" -DPKCS12="$work/certificate.p12" "-DTIME=$time" -DEPOCH="$epoch" -DNAME=Tassula \
-        -P "$root/packaging/windows/sign.cmake"
-}
-epoch=$(osslsigncode verify -CAfile "$work/certificate.pem" -in "$work/first/Tassula/Tassula.exe" |
+signedAt=$(osslsigncode verify -CAfile "$work/certificate.pem" -in "$work/first/Tassula/Tassula.exe" |
     sed -nE 's/.*Signing time: (.*)/\1/p' | head -n 1)
-time=$(date --utc --date="$epoch" '+%Y-%m-%d %H:%M:%S')
-epoch=$(date --utc --date="$epoch" +%s)
+time=$(date --utc --date="$signedAt" '+%Y-%m-%d %H:%M:%S')
+epoch=$(date --utc --date="$signedAt" +%s)
 cp "$build/windows/win32/Tassula.exe" "$work/again.exe"
 osslsigncode remove-signature -in "$(ls "$work"/first/Tassula-*.msi)" -out "$work/again.msi" >/dev/null
-for file in again.exe again.msi; do
-    sign_again "$work/$file"
+for file in "$work/again.exe" "$work/again.msi"; do
+    cmake -DFILE="$file" -DPKCS12="$work/certificate.p12" "-DTIME=$time" -DEPOCH="$epoch" -DNAME=Tassula \
+        -P "$root/packaging/windows/sign.cmake"
 done
 cmp "$work/first/Tassula/Tassula.exe" "$work/again.exe" || fail "the exe signed again differs"
 cmp "$(ls "$work"/first/Tassula-*.msi)" "$work/again.msi" || fail "the MSI signed again differs"
