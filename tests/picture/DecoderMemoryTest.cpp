@@ -22,12 +22,18 @@ unsigned long long AddressSpaceKib() {
     return 0;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
 // Runs in a process of its own: memory freed earlier by other tests could
 // otherwise serve the allocation that is meant to fail.
 TEST(DecoderMemory, ReportsAPictureThatMemoryCannotHold) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here leaves";
-#else
+    if (UnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here leaves";
+    }
     // Its pixels take 16 MiB; the process may grow by 8.
     const FileBytes file = JpegClaimingSize(MaxPictureSide, MaxPictureSide);
     const unsigned long long kib = AddressSpaceKib();
@@ -41,7 +47,6 @@ TEST(DecoderMemory, ReportsAPictureThatMemoryCannotHold) {
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &previous), 0);
     EXPECT_EQ(picture.Pixels, nullptr);
     EXPECT_NE(picture.Error.find("liian suuri"), std::string::npos) << picture.Error;
-#endif
 }
 
 }  // namespace
