@@ -11,13 +11,12 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <span>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "FixedTexts.h"
 #include "GameView.h"
@@ -50,8 +49,10 @@ std::string JsonString(std::string_view text) {
 
 std::string DescriptionOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad() || bytes.empty()) {
+    std::ostringstream content;
+    content << file.rdbuf();
+    const std::string bytes = std::move(content).str();
+    if (!file || bytes.empty()) {
         throw std::runtime_error("cannot read " + path);
     }
     const JpegOutline outline = OutlineJpeg(std::as_bytes(std::span(bytes)));

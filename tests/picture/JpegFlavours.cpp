@@ -1,5 +1,6 @@
 #include "JpegFlavours.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -56,10 +57,10 @@ TestImage Noise(int width, int height) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same pictures at every run
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> channel(0, 255);
-    for (Colour& pixel : noise.Pixels) {
-        pixel = {static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random)),
-                 static_cast<std::uint8_t>(channel(random))};
-    }
+    std::generate(noise.Pixels.begin(), noise.Pixels.end(), [&] {
+        return Colour{static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random)),
+                      static_cast<std::uint8_t>(channel(random))};
+    });
     return noise;
 }
 
