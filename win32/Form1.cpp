@@ -96,6 +96,7 @@ Form1::Form1(HINSTANCE instance, ProgramEnd& end) : end_(end) {
     // Owner-drawn, so that its text is the picture's description for
     // assistive technology and never drawn.
     image1_ = CreateControl(window_, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, Image1Id);
+    announcer_.emplace(image1_, command1_);
     dpi_ = GetDpiForWindow(window_);
     LayOut();
 }
@@ -194,7 +195,16 @@ void Form1::DrawPicture(const DRAWITEMSTRUCT& item) const {
 
 void Form1::StartGame() { game_.Start(); }
 
-void Form1::SetButtonCaption(std::string_view caption) { SetWindowTextW(command1_, Widen(caption).c_str()); }
+void Form1::SetButtonCaption(std::string_view caption) {
+    const std::wstring text = Widen(caption);
+    std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(command1_)) + 1, L'\0');
+    shown.resize(
+        static_cast<std::size_t>(GetWindowTextW(command1_, shown.data(), static_cast<int>(shown.size()))));
+    if (text != shown) {
+        SetWindowTextW(command1_, text.c_str());
+        announcer_->CaptionChanged();
+    }
+}
 
 void Form1::SetButtonEnabled(bool enabled) { EnableWindow(command1_, enabled ? TRUE : FALSE); }
 
@@ -212,18 +222,25 @@ void Form1::ShowPicture(std::string_view fileName) {
     // (two wrong answers at the bottom of the score), as the player has
     // answered.
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, image1_, OBJID_CLIENT, CHILDID_SELF);
+    announcer_->PictureChanged();
 }
 
 Answer Form1::AskYesNo(std::string_view title, std::string_view prompt) {
-    return tassula::AskYesNo(window_, title, prompt);
+    return tassula::AskYesNo(window_, title, prompt, announcer_->TakeNews());
 }
 
 void Form1::ShowNotice(std::string_view title, std::string_view text) {
-    tassula::ShowNotice(window_, title, text);
+    tassula::ShowNotice(window_, title, text, announcer_->TakeNews());
 }
 
-void Form1::PauseSeconds(int seconds) { tassula::PauseSeconds(seconds); }
+void Form1::PauseSeconds(int seconds) {
+    announcer_->Announce();
+    tassula::PauseSeconds(seconds);
+}
 
-void Form1::EndProgram() { end_.Finish(); }
+void Form1::EndProgram() {
+    announcer_->Announce();
+    end_.Finish();
+}
 
 }  // namespace tassula

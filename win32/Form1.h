@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 
+#include "Announcer.h"
 #include "DecodedPicture.h"
 #include "GameView.h"
 #include "OneGame.h"
@@ -51,6 +53,7 @@ private:
     HFONT font_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     DecodedPicture picture_;
+    std::optional<Announcer> announcer_;
     OneGame game_{*this};
 };
 

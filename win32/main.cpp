@@ -11,6 +11,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     // folder the game runs in: a download folder or a USB stick may hold any
     // file beside it.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // Screen readers reach the boxes' own accessible objects through COM.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     tassula::ProcessEnd end;
     tassula::Form1 form(instance, end);
     end.ReportOver(form.Window());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Form1.h"
 #include "RecordingEnd.h"
@@ -55,6 +58,72 @@ TEST(Form1, ShowsAPictureAndNamesItByItsDescription) {
     WriteFile(window.Folder() / L"5\u00F5v.jpg", DescribedJpeg("Ilves kurkistaa kiveltä."));
     window.Form().ShowPicture("5õv.jpg");
     EXPECT_EQ(window.PictureName(), "Ilves kurkistaa kiveltä.");
+}
+
+// What a screen reader reads of the next box of this thread as it opens: its
+// accessible description; the box is then answered Yes.
+class BoxReader {
+public:
+    BoxReader() {
+        reader = this;
+        SetTimer(nullptr, 0, 50, &BoxReader::Read);
+    }
+    BoxReader(const BoxReader&) = delete;
+    BoxReader& operator=(const BoxReader&) = delete;
+    BoxReader(BoxReader&&) = delete;
+    BoxReader& operator=(BoxReader&&) = delete;
+    ~BoxReader() { reader = nullptr; }
+
+    std::vector<std::string> Descriptions;
+
+private:
+    static void CALLBACK Read(HWND /*window*/, UINT /*message*/, UINT_PTR /*timer*/, DWORD /*time*/) {
+        HWND box = FindWindowW(L"#32770", nullptr);
+        if (box == nullptr || reader == nullptr) {
+            return;
+        }
+        IAccessible* accessible = nullptr;
+        std::string description = "<no object>";
+        if (SUCCEEDED(AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&accessible)))) {
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            BSTR text = nullptr;
+            description = SUCCEEDED(accessible->get_accDescription(self, &text)) && text != nullptr
+                              ? Narrow(text)
+                              : "<none>";
+            SysFreeString(text);
+            accessible->Release();
+        }
+        reader->Descriptions.push_back(description);
+        // Yes ends a notice as OK does.
+        PostMessageW(box, WM_COMMAND, IDYES, 0);
+    }
+
+    static inline BoxReader* reader = nullptr;
+};
+
+TEST(Form1, ABoxSaysTheNewsOfItsStepBeforeItsText) {
+    WindowInFolder window;
+    WriteFile(window.Folder() / "0.jpg", DescribedJpeg("Yö."));
+    BoxReader boxes;
+    Form1& form = window.Form();
+    form.SetButtonCaption("Katso kuvaa.");
+    form.SetButtonEnabled(false);
+    EXPECT_EQ(form.AskYesNo("Tassula", "Onko ilves kissa?"), Answer::Yes);
+    form.ShowNotice("Tassula", "Oikein!");
+    form.ShowPicture("0.jpg");
+    form.SetButtonCaption("Hetkinen…");
+    form.AskYesNo("Tassula", "Onko yö?");
+    // The same caption again is no news; the same picture again is.
+    form.SetButtonCaption("Hetkinen…");
+    form.ShowNotice("Tassula", "Väärin!");
+    form.ShowPicture("0.jpg");
+    form.ShowNotice("Tassula", "Oikein!");
+    EXPECT_EQ(boxes.Descriptions,
+              (std::vector<std::string>{"Katso kuvaa. Onko ilves kissa?", "Oikein!", "Yö. Hetkinen… Onko yö?",
+                                        "Väärin!", "Yö. Oikein!"}));
 }
 
 TEST(Form1, EndsWithAReportWhenAPictureCannotBeShown) {

@@ -29,6 +29,8 @@
 
 #include <oleacc.h>
 
+#include "RobotText.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,20 +40,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using robot::Field;
+using robot::Narrow;
 
-// Its own conversions, not the program's, lest a fault in one hide in both.
-std::string Narrow(const std::wstring& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
-                        nullptr, nullptr);
-    return narrow;
-}
+using Clock = std::chrono::steady_clock;
 
 std::wstring Widen(const std::string& text) {
     const int length =
@@ -70,19 +62,6 @@ std::string Join(const std::vector<std::string>& fields, char separator = '\t') 
         joined += fields[index];
     }
     return joined;
-}
-
-// A text as one field of an answer: its line breaks as \n.
-std::string Field(const std::wstring& text) {
-    std::string field;
-    for (const char character : Narrow(text)) {
-        if (character == '\n') {
-            field += "\\n";
-        } else if (character != '\r') {
-            field += character;
-        }
-    }
-    return field;
 }
 
 std::wstring TextOf(HWND window) {

@@ -7,6 +7,12 @@ Usage: wine_game.py TEST PROGRAM DRIVER PICTURES ACCOUNT [ARGUMENT...]
   game YES NO OK   a whole game: every box's title, text and button labels,
                    the main button's caption and state, and after every
                    answer the picture's MSAA name; ends by itself, status 0
+  heard YES NO OK LISTENER
+                   the same game, while LISTENER records the events a
+                   screen reader receives; what NVDA says of them, a box
+                   answered once it has been said (screen_reader.py), must
+                   hold every statement, notice, picture, interlude and the
+                   end, each once, in order, nothing cut off
   boxes            Escape, Alt+F4, the close button and a cancel command
                    leave a question open; Enter, Escape and the close
                    button each close a notice
@@ -32,13 +38,15 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "account"))
 from atspi_driver import fail, run  # noqa: E402
-from game_account import GameAccount  # noqa: E402
+from game_account import GameAccount, News  # noqa: E402
+import screen_reader  # noqa: E402
 
 Seconds = 30 * 1000  # the longest wait for a window, in milliseconds
 
@@ -150,10 +158,54 @@ def start(arguments, folder=None):
     return Session(program, driver, folder or pictures)
 
 
-def play_game(arguments, labels):
+class Listener:
+    """listener.exe, hooked to the program before the game starts; its lines
+    are read as they come."""
+
+    def __init__(self, path):
+        self.process = subprocess.Popen(["wine", path], stdout=subprocess.PIPE, encoding="utf-8")
+        self.received = []
+        self.arrived = threading.Condition()
+        if "listening" not in self.process.stdout.readline():
+            fail("the listener did not start")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            with self.arrived:
+                self.received.append(line.rstrip("\n"))
+                self.arrived.notify_all()
+
+    def heard_box(self, text):
+        """Waits until the listener has met a box with this text: a child
+        answers only once a box has been said."""
+        def met():
+            return any(line.split("\t")[1:2] == ["box"] and line.split("\t")[4] == text.replace("\n", "\\n")
+                       for line in self.received[self.read_up_to:])
+        with self.arrived:
+            if not self.arrived.wait_for(met, Seconds / 1000):
+                fail(f"the listener met no box reading {text!r}; it received:\n" +
+                     "\n".join(self.received[self.read_up_to:][:20]))
+            self.read_up_to = len(self.received)
+
+    read_up_to = 0
+
+    def lines(self):
+        """Every line, once the program has ended."""
+        try:
+            self.process.wait(60)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("the listener did not see the program end")
+        with self.arrived:
+            return list(self.received)
+
+
+def play_game(arguments, labels, listener=None):
     yes, no, ok = labels
     account = GameAccount(arguments[3])
     session = start(arguments)
+    heard = Listener(listener) if listener else None
     title, _, _, state = session.main()
     if title != "Tassula" or state.caption != account.start_caption or not state.enabled or not state.focused:
         fail(f"before the game: {title!r}, {state.caption!r}, enabled {state.enabled}, focused {state.focused}")
@@ -169,6 +221,8 @@ def play_game(arguments, labels):
         elif kind == "AskYesNo":
             what = f"the question {call['prompt']!r}"
             question = session.box(what, call["title"])
+            if heard:
+                heard.heard_box(call["prompt"])
             if question.text != call["prompt"] or sorted(question.buttons) != sorted([yes, no]):
                 fail(f"{what} reads {question.text!r} with {question.buttons}")
             main = question.main
@@ -184,6 +238,8 @@ def play_game(arguments, labels):
             notice = session.box(f"the notice {call['text']!r}", call["title"])
             if notice.text != call["text"] or notice.buttons != [ok]:
                 fail(f"the notice {call['text']!r} reads {notice.text!r} with {notice.buttons}")
+            if heard:
+                heard.heard_box(call["text"])
             session.driver.ask(f"press {ok}")
             last_notice = time.monotonic()
             session.driver.ask(f"gone {Seconds}")
@@ -201,6 +257,29 @@ def play_game(arguments, labels):
         fail(f"the program ended with status {status}")
     if time.monotonic() - last_notice < 10:
         fail("the program ended sooner than the two pauses of the last interlude")
+    if heard:
+        judge_speech(heard.lines(), account)
+
+
+def judge_speech(lines, account):
+    """What NVDA says of the events the listener received: every piece of
+    news and every box's text heard whole, once, in order."""
+    expected = screen_reader.Expected(account, News())
+    texts = set(account.shown_texts())
+    speech = screen_reader.listen(lines, lambda said: any(text in said for text in texts))
+    counts, faults = screen_reader.judge(speech, expected)
+    # The first level ends with its interlude's second piece of news.
+    level_end = [text for kind, text in expected.pieces if kind == "interlude"][1]
+    until = next((u.end for u in speech.heard + speech.cut if u.text == level_end), None)
+    print("What NVDA says of the first level (seconds from the start):")
+    print("\n".join(screen_reader.transcript(speech, until)))
+    summary = ", ".join(f"{kind} {found} of {total}" for kind, (total, found) in counts.items())
+    print(f"Heard: {summary}")
+    missing = [kind for kind, (total, found) in counts.items() if found != total]
+    if missing or faults:
+        print("The events received, the first 40:")
+        print("\n".join(lines[:40]))
+        fail("; ".join([f"not all heard: {', '.join(missing)}"] * bool(missing) + faults[:10]))
 
 
 def boxes(arguments):
@@ -440,6 +519,8 @@ def main():
     test, arguments = sys.argv[1], sys.argv[2:]
     if test == "game":
         play_game(arguments, arguments[4:7])
+    elif test == "heard":
+        play_game(arguments, arguments[4:7], arguments[7])
     elif test == "boxes":
         boxes(arguments)
     elif test == "close-idle":
