@@ -67,7 +67,7 @@ public:
             child.vt = VT_I4;
             child.lVal = CHILDID_SELF;
             if (parameters != nullptr && parameters->cArgs == 1) {
-                child = parameters->rgvarg[0];
+                child = *parameters->rgvarg;
             }
             BSTR description = nullptr;
             const HRESULT status = get_accDescription(child, &description);
@@ -149,9 +149,11 @@ public:
         return standard_->put_accValue(child, value);
     }
 
-private:
-    ~DescribedAccessible() { standard_->Release(); }
+    // Called by Release alone, as the last reference goes; virtual entries
+    // after the interface's leave its layout as COM reads it.
+    virtual ~DescribedAccessible() { standard_->Release(); }
 
+private:
     IAccessible* standard_;
     std::wstring description_;
     std::atomic<ULONG> references_{1};

@@ -33,7 +33,6 @@
 namespace {
 
 using robot::Field;
-using robot::Narrow;
 
 DWORD programProcess = 0;
 
@@ -44,6 +43,13 @@ std::wstring ClassOf(HWND window) {
 }
 
 // An accessible object and the child it stands for.
+// A text that an accessible object gave, freed.
+std::wstring Taken(HRESULT status, BSTR text) {
+    std::wstring taken = SUCCEEDED(status) && text != nullptr ? text : L"";
+    SysFreeString(text);
+    return taken;
+}
+
 struct Accessible {
     IAccessible* object = nullptr;
     VARIANT child{};
@@ -51,24 +57,24 @@ struct Accessible {
     Accessible() = default;
     Accessible(const Accessible&) = delete;
     Accessible& operator=(const Accessible&) = delete;
+    Accessible(Accessible&&) = delete;
+    Accessible& operator=(Accessible&&) = delete;
     ~Accessible() {
         if (object != nullptr) {
             object->Release();
         }
     }
 
-    [[nodiscard]] std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT,
-                                                                                       BSTR*)) const {
-        BSTR text = nullptr;
-        std::wstring result;
-        if (object != nullptr && SUCCEEDED((object->*property)(child, &text)) && text != nullptr) {
-            result = text;
-            SysFreeString(text);
-        }
-        return result;
+    [[nodiscard]] std::wstring Name() const {
+        BSTR name = nullptr;
+        const HRESULT status = object != nullptr ? object->get_accName(child, &name) : E_FAIL;
+        return Taken(status, name);
     }
-    [[nodiscard]] std::wstring Name() const { return Text(&IAccessible::get_accName); }
-    [[nodiscard]] std::wstring Description() const { return Text(&IAccessible::get_accDescription); }
+    [[nodiscard]] std::wstring Description() const {
+        BSTR description = nullptr;
+        const HRESULT status = object != nullptr ? object->get_accDescription(child, &description) : E_FAIL;
+        return Taken(status, description);
+    }
     [[nodiscard]] LONG Role() const {
         VARIANT role{};
         if (object == nullptr || FAILED(object->get_accRole(child, &role)) || role.vt != VT_I4) {
