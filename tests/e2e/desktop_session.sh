@@ -33,10 +33,11 @@ if [ -z "${E2E_IN_SESSION:-}" ]; then
     # a screen reader that ends every other of its user's (orca --replace
     # does) ends none outside, no port or abstract socket is shared with
     # another session, and whatever the session started ends with it. Root
-    # has these namespaces; another user has them inside one of its own.
+    # has these namespaces; another user has them inside one of its own,
+    # where it is root, so that it may bring the new loopback up.
     namespaces=(--pid --fork --kill-child --mount-proc --net)
     if ! unshare "${namespaces[@]}" true 2>/dev/null; then
-        namespaces=(--user --map-current-user "${namespaces[@]}")
+        namespaces=(--user --map-root-user "${namespaces[@]}")
         unshare "${namespaces[@]}" true ||
             { echo "desktop_session.sh: no process and network namespaces of its own (unshare)" >&2; exit 1; }
     fi
