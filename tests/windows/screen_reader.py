@@ -98,7 +98,11 @@ class Speech:
         """When all that is queued at the time will have been said."""
         self.advance(time)
         end = self.current.end if self.current is not None else time
-        return end + sum(speaking_time(utterance.text) for utterance in self.queue)
+        # Added one by one, as advance adds them, so that the sum is the same
+        # to the last bit.
+        for utterance in self.queue:
+            end += speaking_time(utterance.text)
+        return end
 
     def finish(self):
         self.advance(float("inf"))
