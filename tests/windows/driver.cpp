@@ -2,8 +2,9 @@
 // way assistive technology and a test robot do on Windows: Win32 window
 // queries, MSAA and WinEvents, button clicks and close requests. It knows
 // nothing of the program's code. It reads one command a line on standard
-// input and answers one line (fields separated by tabs, UTF-8), or a line
-// starting with "ERR":
+// input and answers one line starting with "= " (then fields separated by
+// tabs, UTF-8, or "ERR" and why): any other line is not its answer but
+// Wine's report of its crash. The commands:
 //   main MS        the main window, once it is there: title, client width
 //                  and height, the button's caption, whether it is enabled
 //                  and has the focus, and the picture area's MSAA name
@@ -384,7 +385,7 @@ int main() {
         if (line == "quit") {
             break;
         }
-        std::printf("%s\n", Run(line).c_str());
+        std::printf("= %s\n", Run(line).c_str());
         std::fflush(stdout);
     }
     CoUninitialize();

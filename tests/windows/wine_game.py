@@ -51,6 +51,22 @@ import screen_reader  # noqa: E402
 Seconds = 30 * 1000  # the longest wait for a window, in milliseconds
 
 
+Answer = "= "  # how each of the driver's answers begins
+
+
+def ended(process, what, first_line=""):
+    """Fails with how a Windows-side program ended and what it wrote last:
+    Wine's report of a crash (the exception, the registers, the backtrace)
+    comes on its standard output."""
+    rest = process.stdout.read()
+    try:
+        status = process.wait(30)
+    except subprocess.TimeoutExpired:
+        status = "none yet"
+    report = "\n".join(line for line in [first_line, rest.rstrip("\n")] if line)
+    fail(f"{what} with status {status}" + (f"; it wrote:\n{report}" if report else ""))
+
+
 class Driver:
     """The test robot, a Windows console program in the same prefix."""
 
@@ -62,8 +78,11 @@ class Driver:
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
         answer = self.process.stdout.readline().rstrip("\n")
-        if not answer or answer.startswith("ERR"):
-            fail(f"{command}: {answer or 'the driver ended'}")
+        if not answer.startswith(Answer):
+            ended(self.process, f"{command}: the driver ended", answer)
+        answer = answer[len(Answer):]
+        if answer.startswith("ERR"):
+            fail(f"{command}: {answer}")
         return answer.split("\t")
 
     def close(self):
@@ -193,11 +212,13 @@ class Listener:
     def lines(self):
         """Every line, once the program has ended."""
         try:
-            self.process.wait(60)
+            status = self.process.wait(60)
         except subprocess.TimeoutExpired:
             self.process.kill()
             fail("the listener did not see the program end")
         with self.arrived:
+            if status != 0:
+                fail(f"the listener ended with status {status}; it wrote:\n" + "\n".join(self.received))
             return list(self.received)
 
 
