@@ -217,7 +217,9 @@ class Listener:
             self.process.kill()
             fail("the listener did not see the program end")
         with self.arrived:
-            if status != 0:
+            # A crash may end it with status 0 under Wine, but never leaves
+            # its report looking like events.
+            if status != 0 or not all(line.split("\t")[0].isdigit() for line in self.received):
                 fail(f"the listener ended with status {status}; it wrote:\n" + "\n".join(self.received))
             return list(self.received)
 
