@@ -7,7 +7,7 @@
 
 namespace tassula {
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+Announcer::Announcer(QWidget* parent) : QWidget(parent), message_(new QLabel(this)) {
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -27,19 +27,24 @@ void Announcer::AnnounceCaption(const QString& caption) {
     endOfStep_.start();
 }
 
-void Announcer::Flush() {
+QString Announcer::TakeNews() {
     endOfStep_.stop();
     QStringList news{picture_, caption_};
     news.removeAll(QString());
     picture_.clear();
     caption_.clear();
+    return news.join(QLatin1Char(' '));
+}
+
+void Announcer::Flush() {
+    const QString news = TakeNews();
     if (news.isEmpty()) {
         return;
     }
     // A notification is spoken when it appears, so each piece of news hides
     // the last and appears anew.
     hide();
-    setAccessibleName(news.join(QLatin1Char(' ')));
+    message_->setText(news);
     show();
     readSinceShown_ = false;
 }

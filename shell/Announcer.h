@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +17,12 @@ namespace tassula {
 //
 // What changes in one step of the game is said once the step is over, in one
 // notification, picture first: a picture that the same step replaces is never
-// on screen and is not said. A box that opens next waits for the news.
+// on screen and is not said. A box that opens next takes the news instead,
+// to be read with its text.
+//
+// A screen reader brailles a notification from the labels in it, never its
+// name: the news is the text of a label inside, and the notification has no
+// name, lest the label be taken for a repeat of it.
 class Announcer final : public QWidget {
     Q_OBJECT
 
@@ -35,6 +41,8 @@ public:
     void AnnounceCaption(const QString& caption);
     // Says at once what is pending, so that it comes before what opens next.
     void Flush();
+    // What is pending, to be said by what opens next; then nothing is.
+    [[nodiscard]] QString TakeNews();
 
     // Before the program ends: a screen reader takes the news from the
     // program itself, and one that has fallen behind on a busy machine
@@ -49,6 +57,7 @@ signals:
     void Read();
 
 private:
+    QLabel* message_;
     QString picture_;
     QString caption_;
     QTimer endOfStep_;

@@ -96,13 +96,11 @@ void Form1::ShowPicture(std::string_view fileName) {
 }
 
 Answer Form1::AskYesNo(std::string_view title, std::string_view prompt) {
-    announcer_->Flush();
-    return tassula::AskYesNo(this, ToQString(title), ToQString(prompt));
+    return tassula::AskYesNo(this, ToQString(title), ToQString(prompt), announcer_->TakeNews());
 }
 
 void Form1::ShowNotice(std::string_view title, std::string_view text) {
-    announcer_->Flush();
-    tassula::ShowNotice(this, ToQString(title), ToQString(text));
+    tassula::ShowNotice(this, ToQString(title), ToQString(text), announcer_->TakeNews());
 }
 
 void Form1::PauseSeconds(int seconds) { tassula::PauseSeconds(seconds); }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "FixedWindow.h"
@@ -49,22 +50,44 @@ void SetUpBox(QMessageBox& box, const QString& title, const QString& text) {
     KeepFromMaximising(box);
 }
 
+// A braille display shows the focused button, starting at its first cell,
+// and a screen reader puts there first the label that labels the button; a
+// box's own text, an unrelated label, is only said as the box opens and
+// stands on the braille line left of the display, never read. So the default
+// button is labelled by the news and the text: Qt relates a button to a label
+// among its siblings whose buddy it is, so that label stands, unseen, among
+// the buttons. The box's own text gets the same buddy: related, it is not
+// said again as the box's text.
+void LabelDefaultButton(QMessageBox& box, const QString& news) {
+    QPushButton* button = box.defaultButton();
+    auto* label = new QLabel(button->parentWidget());
+    label->hide();
+    label->setObjectName(QStringLiteral("tassula_box_reading"));
+    label->setAccessibleName(news.isEmpty() ? box.text() : news + QLatin1Char(' ') + box.text());
+    label->setBuddy(button);
+    box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->setBuddy(button);
+}
+
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& title, const QString& prompt) {
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& title, const QString& prompt,
+                                             const QString& news) {
     auto box = std::make_unique<QuestionBox>(parent);
     SetUpBox(*box, title, prompt);
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
+    LabelDefaultButton(*box, news);
     return box;
 }
 
-std::unique_ptr<QMessageBox> MakeNoticeBox(QWidget* parent, const QString& title, const QString& text) {
+std::unique_ptr<QMessageBox> MakeNoticeBox(QWidget* parent, const QString& title, const QString& text,
+                                           const QString& news) {
     auto box = std::make_unique<Box>(parent);
     SetUpBox(*box, title, text);
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
+    LabelDefaultButton(*box, news);
     return box;
 }
 
@@ -74,8 +97,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& title,
     return box;
 }
 
-Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt) {
-    const auto box = MakeQuestionBox(parent, title, prompt);
+Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt, const QString& news) {
+    const auto box = MakeQuestionBox(parent, title, prompt, news);
     // Only the two buttons close the box, but should anything else end its
     // loop the question is simply asked again.
     for (;;) {
@@ -89,8 +112,8 @@ Answer AskYesNo(QWidget* parent, const QString& title, const QString& prompt) {
     }
 }
 
-void ShowNotice(QWidget* parent, const QString& title, const QString& text) {
-    MakeNoticeBox(parent, title, text)->exec();
+void ShowNotice(QWidget* parent, const QString& title, const QString& text, const QString& news) {
+    MakeNoticeBox(parent, title, text, news)->exec();
 }
 
 }  // namespace tassula

@@ -3,8 +3,9 @@ a screen reader user hears: every box's title, text and button labels (in the
 language of the locale), the description of every picture the rules choose,
 announced as it comes, the button's caption at every level and interlude,
 and that the button stays disabled, all as the game's account has them. The
-news of each step (a new picture, a new caption) must also appear as one
-notification before the next box or pause. The program must then end by
+news of each step (a new picture, a new caption) must also be told: as one
+notification before the next pause, or with the next box's text as what
+labels its default button. The program must then end by
 itself, with status 0, no sooner than ten seconds after the last notice.
 
 On Wayland (--wayland), it also reads the program's protocol log: the main
@@ -23,7 +24,7 @@ import time
 from atspi_driver import Announced, Atspi, Box, Enabled, Program, Renamed, Shown, children, fail, run
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "account"))
-from game_account import GameAccount, News  # noqa: E402
+from game_account import Boxes, GameAccount, News  # noqa: E402
 
 
 class Game:
@@ -77,7 +78,9 @@ class Game:
         if not isinstance(event, Announced) or event.text != text:
             fail(f"expected the announcement {text!r}, got {event}")
 
-    def expect_box(self, what, call, text, buttons):
+    def expect_box(self, what, call, text, buttons, news):
+        """The box, with the news before it and its text labelling its
+        default button, the first of the buttons."""
         event = self.next_said(what)
         if not isinstance(event, Shown):
             fail(f"expected {what}, got {event}")
@@ -88,17 +91,21 @@ class Game:
             fail(f"{what} reads {box.text!r}, not {text!r}")
         if sorted(box.buttons) != sorted(buttons):
             fail(f"{what} has the buttons {sorted(box.buttons)}, not {sorted(buttons)}")
+        reading = f"{news} {text}" if news else text
+        if box.labels_of(buttons[0]) != reading:
+            fail(f"{what}: its button {buttons[0]} is labelled {box.labels_of(buttons[0])!r}, not {reading!r}")
         # The main window's button, seen from inside every box.
         if self.button.get_name() != self.caption or is_usable(self.button):
             fail(f"during {what} the button reads {self.button.get_name()!r}, usable: {is_usable(self.button)}")
         return box
 
-    def ask(self, question):
-        box = self.expect_box(f"the question {question['prompt']!r}", question, question["prompt"], [self.yes, self.no])
+    def ask(self, question, news):
+        box = self.expect_box(f"the question {question['prompt']!r}", question, question["prompt"],
+                              [self.yes, self.no], news)
         box.press(self.yes if question["answer"] == "Yes" else self.no)
 
-    def notice(self, notice):
-        box = self.expect_box(f"the notice {notice['text']!r}", notice, notice["text"], [self.ok])
+    def notice(self, notice, news):
+        box = self.expect_box(f"the notice {notice['text']!r}", notice, notice["text"], [self.ok], news)
         box.press(self.ok)
         return time.monotonic()
 
@@ -119,17 +126,18 @@ class Game:
         last_notice = None
         news = News()
         for call, following in self.account.following():
-            if text := news.take(call):
-                self.expect_announcement(text)
+            told = news.take(call)
             kind = call["call"]
+            if told and kind not in Boxes:
+                self.expect_announcement(told)
             if kind == "SetButtonCaption":
                 self.expect_caption(call["caption"])
             elif kind == "ShowPicture":
                 self.expect_picture(call, following if GameAccount.replaced_at_once(call, following) else None)
             elif kind == "AskYesNo":
-                self.ask(call)
+                self.ask(call, told)
             elif kind == "ShowNotice":
-                last_notice = self.notice(call)
+                last_notice = self.notice(call, told)
 
         status = self.program.wait_for_end(30)
         ended = time.monotonic()

@@ -92,8 +92,10 @@ class Program:
             if event.type == "object:state-changed:showing" and event.detail1 == 1 and role == Atspi.Role.ALERT:
                 self.events.append(Shown(event.source))
             elif event.type == "object:state-changed:showing" and event.detail1 == 1 and role == Atspi.Role.NOTIFICATION:
-                # What a screen reader speaks at once, whatever has the focus.
-                self.events.append(Announced(event.source.get_name()))
+                # What a screen reader speaks at once, whatever has the focus:
+                # its name and the labels in it, which it also brailles.
+                texts = [event.source.get_name(), *(label.get_name() for label in children(event.source))]
+                self.events.append(Announced(" ".join(text for text in texts if text)))
             elif event.type == "object:property-change:accessible-name":
                 # The cache holds the name this event brought; a later read
                 # could see the next one already.
@@ -168,11 +170,21 @@ class Box:
     def __init__(self, window):
         self.window = window
         self.title = window.get_name()
-        texts = [label.get_name() for label in find(window, has_role(Atspi.Role.LABEL)) if label.get_name()]
+        texts = [label.get_name() for label in find(window, has_role(Atspi.Role.LABEL))
+                 if label.get_name() and label.get_state_set().contains(Atspi.StateType.SHOWING)]
         if len(texts) != 1:
             fail(f"a box shows {len(texts)} texts, not one: {texts}")
         self.text = texts[0]
         self.buttons = {button.get_name(): button for button in find(window, has_role(Atspi.Role.PUSH_BUTTON))}
+
+    def labels_of(self, button):
+        """What labels the button, as a screen reader reads it before the
+        button's name, on the braille line as in speech."""
+        texts = []
+        for relation in self.buttons[button].get_relation_set():
+            if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+                texts += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+        return " ".join(texts)
 
     def press(self, label):
         if not self.buttons[label].do_action(0):

@@ -14,6 +14,12 @@ driver. Orca's debug log, the record of everything it sends to speech, comes
 through a terminal, so that Orca writes it line by line and the test can wait
 on it rather than on the clock.
 
+The same log holds what Orca puts on a braille display (braille is on by
+default, and Orca logs its line with no display attached): every box must be
+read there from its first cell with the news of the step before it, then its
+text; and the news of each pause must stand on the line on its own, followed
+by nothing empty or stale.
+
 Usage: orca_game.py PROGRAM PICTURES ACCOUNT
 Run under fi_FI.UTF-8: the buttons' names and Orca's own words are Finnish.
 """
@@ -32,7 +38,7 @@ import tty
 from atspi_driver import fail, run
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "account"))
-from game_account import GameAccount  # noqa: E402
+from game_account import Boxes, GameAccount, News  # noqa: E402
 
 # What Orca says as a button takes the focus.
 Button = "{} painike."
@@ -40,11 +46,15 @@ Button = "{} painike."
 
 class SpeechLog:
     """Orca's debug log as it is written: the text of every SPEECH OUTPUT
-    line. A thread reads the terminal that Orca writes to and keeps the
-    whole log in a file for a failure's report."""
+    line, and every braille line with the part of it a display shows. A
+    thread reads the terminal that Orca writes to and keeps the whole log in
+    a file for a failure's report."""
 
     Line = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
     Synthesised = " - SPEECH DISPATCHER: Speaking "
+    BrailleLine = re.compile(r" - BRAILLE LINE:  '(.*)'$")
+    # The cells from where the display starts; Orca logs it after its line.
+    Visible = re.compile(r" -      VISIBLE:  '(.*)', cursor=\d+$")
 
     def __init__(self, record):
         self.master, slave = pty.openpty()
@@ -53,6 +63,8 @@ class SpeechLog:
         self.slave = slave
         self.said = []
         self.synthesised = 0  # utterances handed to speech-dispatcher
+        self.brailled = []  # (line, what the display shows of it)
+        self.braille_line = None
         self.last_line = time.monotonic()
         self.changed = threading.Condition()
         self.record = open(record, "w", encoding="utf-8")
@@ -75,6 +87,7 @@ class SpeechLog:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.record.write(line + "\n")
                     self.take(line)
+                    self.take_braille(line)
                 self.last_line = time.monotonic()
                 self.record.flush()
                 self.changed.notify_all()
@@ -84,6 +97,13 @@ class SpeechLog:
             self.said.append(match.group(1))
         elif self.Synthesised in line:
             self.synthesised += 1
+
+    def take_braille(self, line):
+        if match := self.BrailleLine.search(line):
+            self.braille_line = match.group(1)
+        elif (match := self.Visible.search(line)) and self.braille_line is not None:
+            self.brailled.append((self.braille_line, match.group(1)))
+            self.braille_line = None
 
     def wait_for(self, what, text, start, program, seconds=30):
         """Waits until Orca says something containing text, at or after the
@@ -195,6 +215,14 @@ def key(name):
 class Game:
     # What Orca says as a box's buttons take the focus.
     Yes, No, Ok = Button.format("Kyllä"), Button.format("Ei"), Button.format("OK")
+    # What a braille display shows of a box's default button after the
+    # box's own texts, and of the box itself as it opens.
+    BrailledButtons = ("Kyllä painike", "OK painike")
+    BrailledBox = "Tassula hälytys"
+    # What it shows of the game's window, where the focus is in a pause, once
+    # the news has been on the line for Orca's flash time, 5 s, as long as
+    # the pause: the window stands there until the next box has opened.
+    BrailledWindow = "Tassula kehys"
     # Orca stopped from the last night's announcement until after the time
     # the program would end without waiting for it: the last picture comes
     # and its pause ends while Orca cannot take it.
@@ -280,6 +308,58 @@ class Game:
             fail(f"Orca said {len(heard)} of the game's texts, not {len(expected)}: {heard[len(expected):]}")
 
 
+    def braille_expected(self):
+        """What the braille display must show, in order: each box from its
+        first cell with the news of the step before it and the box's text;
+        and the news of each pause, on its own."""
+        news = News()
+        shown = []
+        for call in self.account.calls:
+            told = self.heard_as(news.take(call))
+            kind = call["call"]
+            if kind in Boxes:
+                text = self.heard_as(call["prompt"] if kind == "AskYesNo" else call["text"])
+                shown.append(("box", f"{told} {text}" if told else text))
+            elif told:
+                shown.append(("news", told))
+        return shown
+
+    def brailled_as(self, kind, text, line, visible):
+        """Whether a braille line shows the text from where the display
+        starts: the display shows the first cells of it, as many as fit."""
+        if kind == "news":
+            whole = [text]
+        else:
+            whole = [f"{text} {button}" for button in self.BrailledButtons]
+        return visible.strip() != "" and any(line.endswith(w) and w.startswith(visible) for w in whole)
+
+    def check_braille(self):
+        """Every box and every pause's news on the braille display, in order;
+        after a pause's news nothing but the next news, or the window and the
+        next box as it opens: no empty line, nothing left from before. Orca
+        stopped in the last interlude may skip the night: news that comes
+        while it cannot show it is old by the time it can."""
+        shown = self.log.brailled
+        expected = self.braille_expected()
+        news = [index for index, (kind, _) in enumerate(expected) if kind == "news"]
+        may_skip = {news[-2]} if self.stall_screen_reader is not None else set()
+        position, after_news = 0, None
+        for index, (kind, text) in enumerate(expected):
+            found = next((i for i in range(position, len(shown)) if self.brailled_as(kind, text, *shown[i])), None)
+            if found is None and index in may_skip:
+                continue
+            if found is None:
+                fail(f"the braille display did not show the {index + 1}. of {len(expected)} texts, {kind} {text!r}; "
+                     f"it showed after the one before: {[visible for _, visible in shown[position:position + 4]]}")
+            if after_news is not None:
+                between = [visible for line, visible in shown[position:found]
+                           if line != after_news and visible not in (self.BrailledBox, self.BrailledWindow)]
+                if between:
+                    fail(f"after the news {after_news!r} the braille display showed {between} before {text!r}")
+            after_news = text if kind == "news" else None
+            position = found + 1
+
+
 def hear_game(session, game, command, folder, kept_log):
     """Plays the game with the command in the folder while Orca speaks,
     then checks what it said; keeps Orca's log as kept_log on a failure."""
@@ -290,6 +370,7 @@ def hear_game(session, game, command, folder, kept_log):
         session.stop()
         session.log.close()
         game.check_transcript()
+        game.check_braille()
     except BaseException:
         kept = shutil.copy(f"{session.home}/orca.log", os.path.abspath(kept_log))
         print(f"Orca's log is kept in {kept}", file=sys.stderr)
@@ -307,6 +388,9 @@ def main():
     game = Game(session.log, GameAccount(account), session.stall_screen_reader)
     hear_game(session, game, [program], pictures, "orca_game.log")
     print(f"Orca said the game's {len(game.expected())} texts in order, each once")
+    shown = game.braille_expected()
+    print(f"and showed on the braille line from its first cell {sum(kind == 'box' for kind, _ in shown)} boxes, "
+          f"each with the news before it, and the news of {sum(kind == 'news' for kind, _ in shown)} pauses")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Announcer.h"
+#include "ButtonReading.h"
 #include "Form1.h"
 #include "JpegDecoder.h"
 #include "JpegFlavours.h"
@@ -376,6 +377,15 @@ void Form1Test::describesEachPictureToAssistiveTechnology() {
 
 namespace {
 
+// What a screen reader reads of the announcer as it appears: its name, which
+// tells the program that the news is being read, then the news, the text of
+// the label in it, which it says and brailles.
+QString ReadNews(QAccessibleInterface* notification) {
+    static_cast<void>(notification->text(QAccessible::Name));
+    QAccessibleInterface* label = notification->child(0);
+    return label != nullptr ? label->text(QAccessible::Name) : QStringLiteral("no label");
+}
+
 // The texts of a notification, each time it appears, as a screen reader
 // hears of them.
 class Appearances final : public QObject {
@@ -387,7 +397,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             QAccessibleInterface* object = QAccessible::queryAccessibleInterface(watched);
-            Texts << (object->role() == QAccessible::Notification ? object->text(QAccessible::Name)
+            Texts << (object->role() == QAccessible::Notification ? ReadNews(object)
                                                                   : QStringLiteral("not a notification"));
         }
         return false;
@@ -415,11 +425,13 @@ void Form1Test::announcesWhatReachesTheScreenBeforeTheNextBox() {
     form_->SetButtonCaption("Hetkinen\u2026");
     form_->ShowPicture("0.jpg");
     QCoreApplication::processEvents();
-    // A box that opens next comes after the news, even with the event loop
-    // turning first to what was waiting before it.
+    // A box that opens next takes the news, even with the event loop turning
+    // first to what was waiting before it: its default button is read with it
+    // and the box's text.
     QTimer::singleShot(0, [&appearances] {
-        appearances.Texts << QStringLiteral("a box");
-        QApplication::activeModalWidget()->close();
+        QWidget* box = QApplication::activeModalWidget();
+        appearances.Texts << QStringLiteral("a box: ") + ButtonReading(*box->focusWidget());
+        box->close();
     });
     form_->ShowPicture("1.jpg");
     form_->ShowNotice("Tassula", "Oikein!");
@@ -429,7 +441,7 @@ void Form1Test::announcesWhatReachesTheScreenBeforeTheNextBox() {
 
     QCOMPARE(appearances.Texts,
              QStringList({QStringLiteral("Yö. Hetkinen\u2026"), QStringLiteral("Yö."),
-                          QStringLiteral("Kevät."), QStringLiteral("a box"), QStringLiteral("Yö.")}));
+                          QStringLiteral("a box: Kevät. Oikein! OK"), QStringLiteral("Yö.")}));
     // Unseen: it takes no room on the window.
     QVERIFY(announcer->isVisible());
     QCOMPARE(announcer->size(), QSize(0, 0));
@@ -461,13 +473,12 @@ void Form1Test::endsOnceAScreenReaderHasReadTheLastNews() {
     form_->ShowPicture("0.jpg");
     QCoreApplication::processEvents();
     if (readBeforeTheNews) {
-        QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Yö."));
+        QCOMPARE(ReadNews(notification), QStringLiteral("Yö."));
     }
     form_->ShowPicture("4.jpg");
     QString heard;
     if (readAfter >= 0) {
-        QTimer::singleShot(readAfter, Qt::PreciseTimer,
-                           [&] { heard = notification->text(QAccessible::Name); });
+        QTimer::singleShot(readAfter, Qt::PreciseTimer, [&] { heard = ReadNews(notification); });
     }
 
     QElapsedTimer waited;

@@ -1,10 +1,12 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "ButtonReading.h"
 #include "MessageBoxes.h"
 #include "Translations.h"
 
@@ -41,6 +43,8 @@ private slots:
     void noticeClosesEveryWay_data();
     void noticeClosesEveryWay();
     void finnishDesktopLabelsTheButtonsInFinnish();
+    void defaultButtonIsReadWithTheNewsAndTheText_data();
+    void defaultButtonIsReadWithTheNewsAndTheText();
     void noBoxStaysMaximised_data();
     void noBoxStaysMaximised();
 };
@@ -154,6 +158,43 @@ void MessageBoxesTest::finnishDesktopLabelsTheButtonsInFinnish() {
     QCOMPARE(question->button(QMessageBox::No)->text().remove('&'), QStringLiteral("Ei"));
     const auto notice = MakeNoticeBox(nullptr, Title, QStringLiteral("Oikein!"));
     QCOMPARE(notice->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
+}
+
+void MessageBoxesTest::defaultButtonIsReadWithTheNewsAndTheText_data() {
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("news");
+    QTest::addColumn<QString>("before");  // what is read before the button's name
+    const QString picture = QStringLiteral("Aurinkoinen niitty.");
+    QTest::newRow("question after news") << true << picture << picture + ' ' + Prompt;
+    QTest::newRow("question, nothing new") << true << QString() << Prompt;
+    QTest::newRow("notice after news") << false << picture << picture + QStringLiteral(" Väärin!");
+}
+
+void MessageBoxesTest::defaultButtonIsReadWithTheNewsAndTheText() {
+    QFETCH(bool, question);
+    QFETCH(QString, news);
+    QFETCH(QString, before);
+    const auto box = question ? MakeQuestionBox(nullptr, Title, Prompt, news)
+                              : MakeNoticeBox(nullptr, Title, QStringLiteral("Väärin!"), news);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTRY_COMPARE(box->focusWidget(), static_cast<QWidget*>(box->defaultButton()));
+    // The button's name is still its visible label.
+    const QString name = QAccessible::queryAccessibleInterface(box->defaultButton())->text(QAccessible::Name);
+    QCOMPARE(name, box->defaultButton()->text().remove('&'));
+
+    QCOMPARE(ButtonReading(*box->defaultButton()), before + ' ' + name);
+    // The box's visible text, related to the button, is not read once more
+    // as a text of the box's own.
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        QVERIFY(label->isHidden() || label->text().isEmpty() || LabelsSomething(*label));
+    }
+    if (question) {
+        QAbstractButton* no = box->button(QMessageBox::No);
+        QCOMPARE(ButtonReading(*no), no->text().remove('&'));
+    }
+    // What a sighted player sees stays as it was.
+    QCOMPARE(box->text(), question ? Prompt : QStringLiteral("Väärin!"));
 }
 
 void MessageBoxesTest::noBoxStaysMaximised_data() {
