@@ -121,6 +121,18 @@ class SpeechLog:
                     fail(f"timed out after {seconds} s: Orca did not say {what}")
                 self.changed.wait(min(left, 0.5))
 
+    def wait_for_braille(self, what, condition, program, seconds=30):
+        """Waits until condition(braille lines so far) is true."""
+        until = time.monotonic() + seconds
+        with self.changed:
+            while not condition(self.brailled):
+                if program.poll() is not None:
+                    fail(f"the program ended with status {program.returncode} before Orca showed {what}")
+                left = until - time.monotonic()
+                if left <= 0:
+                    fail(f"timed out after {seconds} s: Orca did not show {what} on the braille line")
+                self.changed.wait(min(left, 0.5))
+
     def wait_quiet(self, quiet, seconds=30):
         """Waits until Orca has written nothing for quiet seconds, as a
         listener waits for the screen reader to fall silent."""
@@ -223,6 +235,8 @@ class Game:
     # the news has been on the line for Orca's flash time, 5 s, as long as
     # the pause: the window stands there until the next box has opened.
     BrailledWindow = "Tassula kehys"
+    # What follows a pause's news on the braille line.
+    BrailledNewsRole = ""
     # Orca stopped from the last night's announcement until after the time
     # the program would end without waiting for it: the last picture comes
     # and its pause ends while Orca cannot take it.
@@ -233,6 +247,7 @@ class Game:
         self.account = account
         self.stall_screen_reader = stall_screen_reader
         self.program = None
+        self.brailled_lines = []  # the braille line of each text, as checked
 
     def said(self, what, text, start, seconds=30):
         return self.log.wait_for(what, text, start, self.program, seconds)
@@ -311,7 +326,7 @@ class Game:
     def braille_expected(self):
         """What the braille display must show, in order: each box from its
         first cell with the news of the step before it and the box's text;
-        and the news of each pause, on its own."""
+        and the news of each pause, on its own (a "line" is a whole line)."""
         news = News()
         shown = []
         for call in self.account.calls:
@@ -326,12 +341,18 @@ class Game:
 
     def brailled_as(self, kind, text, line, visible):
         """Whether a braille line shows the text from where the display
-        starts: the display shows the first cells of it, as many as fit."""
+        starts: the display shows the first cells of it, as many as fit.
+        Runs of blanks count as one, as a page gives its texts."""
+        def fold(cells):
+            return " ".join(cells.split())
         if kind == "news":
-            whole = [text]
+            whole = [fold(text + self.BrailledNewsRole)]
+        elif kind == "line":
+            whole = [fold(text)]
         else:
-            whole = [f"{text} {button}" for button in self.BrailledButtons]
-        return visible.strip() != "" and any(line.endswith(w) and w.startswith(visible) for w in whole)
+            whole = [fold(f"{text} {button}") for button in self.BrailledButtons]
+        line, visible = fold(line), fold(visible)
+        return visible != "" and any(line.endswith(w) and w.startswith(visible) for w in whole)
 
     def check_braille(self):
         """Every box and every pause's news on the braille display, in order;
@@ -344,6 +365,7 @@ class Game:
         news = [index for index, (kind, _) in enumerate(expected) if kind == "news"]
         may_skip = {news[-2]} if self.stall_screen_reader is not None else set()
         position, after_news = 0, None
+        self.brailled_lines = []
         for index, (kind, text) in enumerate(expected):
             found = next((i for i in range(position, len(shown)) if self.brailled_as(kind, text, *shown[i])), None)
             if found is None and index in may_skip:
@@ -358,6 +380,7 @@ class Game:
                     fail(f"after the news {after_news!r} the braille display showed {between} before {text!r}")
             after_news = text if kind == "news" else None
             position = found + 1
+            self.brailled_lines.append((kind, shown[found][0]))
 
 
 def hear_game(session, game, command, folder, kept_log):
@@ -388,9 +411,18 @@ def main():
     game = Game(session.log, GameAccount(account), session.stall_screen_reader)
     hear_game(session, game, [program], pictures, "orca_game.log")
     print(f"Orca said the game's {len(game.expected())} texts in order, each once")
-    shown = game.braille_expected()
-    print(f"and showed on the braille line from its first cell {sum(kind == 'box' for kind, _ in shown)} boxes, "
-          f"each with the news before it, and the news of {sum(kind == 'news' for kind, _ in shown)} pauses")
+    report_braille(game)
+
+
+def report_braille(game):
+    """Says how many texts Orca's braille line showed, and shows the first
+    box, the first notice and the first interlude there."""
+    lines = game.brailled_lines
+    boxes = [line for kind, line in lines if kind == "box"]
+    news = [line for kind, line in lines if kind == "news"]
+    print(f"Orca's braille line, from where the display starts, showed {len(boxes)} boxes, each with the news "
+          f"before it, and the news of {len(news)} pauses:", f"first box: {boxes[0]}", f"first notice: {boxes[1]}",
+          *(f"first interlude: {line}" for line in news[:2]), sep="\n  ")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,10 @@ const Touch = 44;
 function measure() {
     const rect = (element) => element && element.getBoundingClientRect().toJSON();
     const box = document.getElementById("box");
-    const buttons = [...document.querySelectorAll("button")].filter((b) => b.offsetParent !== null);
+    // The buttons a player sees: neither hidden nor kept unseen for a
+    // screen reader's sake.
+    const buttons = [...document.querySelectorAll("button")]
+        .filter((b) => b.offsetParent !== null && !b.classList.contains("unseen"));
     const css = (element, property) => parseFloat(getComputedStyle(element)[property]);
     return {
         viewport: { width: innerWidth, height: innerHeight },

@@ -25,6 +25,7 @@ import re
 import subprocess
 import sys
 import threading
+import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -32,7 +33,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from atspi_driver import fail, run  # noqa: E402
 from game_account import GameAccount  # noqa: E402
-from orca_game import Game, Session, SpeechLog, hear_game, key  # noqa: E402
+from orca_game import Game, Session, SpeechLog, hear_game, key, report_braille  # noqa: E402
 
 GameOver = "Peli on päättynyt."
 PlayAgain = "Pelaa uudestaan."
@@ -146,15 +147,30 @@ NotChatter = re.compile(r"^((Kyllä|Ei|OK) painike\.|\w+|Tassula verkkoasiakirja
 class WebGame(Game):
     # Orca's words for a box's focused buttons, as it says them in a page.
     Yes, No, Ok = "Kyllä painike", "Ei painike", "OK painike"
+    # In a page Orca shows no context on the braille line: neither the box
+    # nor the window shows as a box opens.
+    BrailledBox = BrailledWindow = None
+    # The page gives a pause's news as a picture of its own, which takes the
+    # focus.
+    BrailledNewsRole = " kuva"
 
     def __init__(self, log, account, pictures, asked):
         super().__init__(log, account)
+        self.brailled_in_game = 0
         self.pictures = pictures
         self.asked = asked
 
     @staticmethod
     def heard_as(text):
         return folded(text)
+
+    def check_braille(self):
+        super().check_braille()
+        end = f"{GameOver} {PlayAgain} painike"
+        last = max(i for i, (line, _) in enumerate(self.log.brailled) if line.endswith(end))
+        later = [visible for line, visible in self.log.brailled[last:self.brailled_in_game] if not line.endswith(end)]
+        if later:
+            fail(f"the end left the braille line for {later}")
 
     def check_transcript(self):
         super().check_transcript()
@@ -169,6 +185,11 @@ class WebGame(Game):
 
     def expected(self):
         return [folded(text) for text in [*super().expected(), GameOver, PlayAgain]]
+
+    def braille_expected(self):
+        """The game's, then its end: the button that plays again, which has
+        the focus, told with the end's line."""
+        return [*super().braille_expected(), ("line", f"{GameOver} {PlayAgain} painike")]
 
     def play(self, command, folder):
         self.program = subprocess.Popen(command, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -187,6 +208,12 @@ class WebGame(Game):
         start = self.answer_questions(start)
         start = self.said("the last picture", self.account.description(self.account.pictures()[-1]), start)
         self.said("the end of the game", GameOver, start)
+        # The end must stay on the braille line: it is checked once the last
+        # picture's news, shown for Orca's flash time, would have gone.
+        self.log.wait_for_braille("the line after the end", lambda lines: any(
+            f"{GameOver} {PlayAgain}" in line for line, _ in lines), self.program)
+        time.sleep(6)
+        self.brailled_in_game = len(self.log.brailled)
         # The page stays, its game over; the browser must still be running,
         # and close as asked.
         if self.program.poll() is not None:
@@ -209,6 +236,7 @@ def main():
         server.shutdown()
     print("What Orca said:", *session.log.said, sep="\n  ")
     print(f"Orca said the game's {len(game.expected())} texts in order, each once, in {browser}")
+    report_braille(game)
 
 
 if __name__ == "__main__":

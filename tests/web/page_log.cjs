@@ -30,7 +30,7 @@ function recordPage() {
             picture: pictureNumber(picture),
             alt: picture ? picture.alt : null,
             pictureWidth: picture ? picture.naturalWidth : 0,
-            news: text("news"),
+            news: document.getElementById("news")?.getAttribute("aria-label") ?? "",
             over: text("over"),
             box: box?.open
                 ? {

@@ -112,6 +112,17 @@ async function checkAccessibleWindow(page, caption, pictureDescription) {
     same(image && image.name, pictureDescription, "the picture in the accessibility tree");
 }
 
+// The button that plays again is told with the end's line before its
+// caption, and has the focus.
+async function checkAccessibleEnd(page) {
+    if (browserName !== "chromium") {
+        return;
+    }
+    const button = (await accessibleNodes(page)).find((node) => node.role === "button");
+    same([button.name, button.focused, button.disabled], [`${GameOver} ${PlayAgain}`, true, undefined],
+        "the button at the end in the accessibility tree");
+}
+
 class Game {
     constructor(page, log) {
         this.page = page;
@@ -234,7 +245,8 @@ class Game {
         const end = await this.log.next("the end of the game", (state) => state.over !== "");
         this.checkPaused(end, "the end of the game");
         same([end.state.over, end.state.news, end.state.caption, end.state.disabled, end.state.alt],
-            [GameOver, `${GameOver} ${PlayAgain}`, PlayAgain, false, shown.state.alt], "the window at the end");
+            [GameOver, "", PlayAgain, false, shown.state.alt], "the window at the end");
+        await checkAccessibleEnd(this.page);
         await checkFits(this.page, "the end");
         // The button plays again: the page loads anew, a new run.
         const navigation = this.page.waitForNavigation({ waitUntil: "load" });

@@ -6,9 +6,13 @@
 
 const TassulaView = (() => {
     const byId = (id) => document.getElementById(id);
-    const button = byId("command1");
+    let button = byId("command1");
     const area = byId("image1");
-    const liveNews = byId("news");
+    // Two lines for the news of pauses, taking turns.
+    let newsLine = byId("news");
+    let otherNewsLine = newsLine.cloneNode(false);
+    otherNewsLine.removeAttribute("id");
+    newsLine.after(otherNewsLine);
     const over = byId("over");
     const boxTemplate = byId("box-template");
 
@@ -34,7 +38,7 @@ const TassulaView = (() => {
     let shownUrl = null;  // the object URL of the picture on screen
     // What changed on screen since a screen reader was last told: a new
     // picture's description and a new caption. It is told with the next
-    // box, as the start of its description, or in the live region when a
+    // box, as the start of its description, or on a line of its own when a
     // pause comes first.
     let news = { picture: "", caption: "" };
 
@@ -43,11 +47,29 @@ const TassulaView = (() => {
         news = { picture: "", caption: "" };
         return text;
     };
+    // The news of a pause takes the focus, unseen, as a picture named by
+    // it (the news is a picture's, and its caption): a screen reader says it
+    // as it comes, and keeps it on the braille line, where the display
+    // starts, for as long as the pause lasts, where a live region's news
+    // would only flash there and give way to whatever was there before.
+    // Each piece of news comes on the other line, as a new focus; neither
+    // goes, since a screen reader whose focus goes moves on silently.
     const announce = () => {
         const text = takeNews();
         if (text !== "") {
-            liveNews.textContent = text;
+            [newsLine, otherNewsLine] = [otherNewsLine, newsLine];
+            otherNewsLine.removeAttribute("id");
+            newsLine.id = "news";
+            newsLine.setAttribute("aria-label", text);
+            newsLine.focus();
         }
+    };
+
+    // Old news would be read again when the page behind comes back, as a
+    // box closes or the game ends.
+    const forgetNews = () => {
+        newsLine.removeAttribute("aria-label");
+        otherNewsLine.removeAttribute("aria-label");
     };
 
     const utf8 = new TextEncoder();
@@ -126,14 +148,13 @@ const TassulaView = (() => {
     // takes every click beside it, is all the modality it needs.
     const openBox = (title, text, labels, isQuestion) =>
         new Promise((resolve) => {
-            // The live region's old news would be read again when the page
-            // behind the box comes back.
-            liveNews.textContent = "";
+            forgetNews();
             const shade = boxTemplate.content.firstElementChild.cloneNode(true);
             const box = shade.querySelector("dialog");
             const part = (name) => box.querySelector(`.${name}`);
             part("title").textContent = title;
-            part("news").textContent = takeNews();
+            const news = takeNews();
+            part("news").textContent = news;
             part("text").textContent = text;
             const buttons = labels.map((label) => {
                 const each = document.createElement("button");
@@ -143,6 +164,9 @@ const TassulaView = (() => {
                 return each;
             });
             const close = (answer) => {
+                // The focus goes back to the page, so that a screen reader
+                // shows the page after the box, not the button gone with it.
+                document.activeElement.blur();
                 box.close();
                 shade.remove();
                 resolve(answer);
@@ -164,6 +188,11 @@ const TassulaView = (() => {
                 }
             });
             buttons.forEach((each, index) => each.addEventListener("click", () => close(labels[index])));
+            // A braille display starts at the focused button, and a screen
+            // reader shows no context in a page: the button's braille label
+            // brings the news and the text there, before its own label. Its
+            // name, which speech uses, stays its label.
+            buttons[0].setAttribute("aria-braillelabel", [news, text, labels[0]].filter((p) => p !== "").join(" "));
             document.body.append(shade);
             box.show();
             buttons[0].focus();
@@ -279,15 +308,34 @@ const TassulaView = (() => {
             }
         },
 
-        // The game is over: shown under the picture, and told with the
-        // button's new caption, as news. The button, live again, plays anew.
+        // The game is over: shown under the picture, and told as the
+        // button, live again, takes the focus to play anew: it is named by
+        // the end's line and its caption, so that a screen reader says and
+        // brailles both, in order, and the braille line keeps them. It is a
+        // new button: a screen reader may still hold the old one as where
+        // the focus is, and as that goes, moves on to the next thing in its
+        // place silently, so the old one stays, unseen, until the new one
+        // has come to it as a new focus. The browser tells a screen reader
+        // of a change after it has laid the page out; a second is ample.
         async endGame(overText, playAgainCaption) {
             gameOver = true;
             over.textContent = overText;
-            button.textContent = playAgainCaption;
-            button.disabled = false;
-            liveNews.textContent = [takeNews(), overText, playAgainCaption].filter((part) => part !== "").join(" ");
-            button.focus();
+            const told = [takeNews(), overText, playAgainCaption].filter((part) => part !== "").join(" ");
+            const again = button.cloneNode(false);
+            button.removeAttribute("id");
+            again.textContent = playAgainCaption;
+            again.disabled = false;
+            // A label rather than a reference to the end's line: a screen
+            // reader reads what labels a button besides its name.
+            again.setAttribute("aria-label", told);
+            again.addEventListener("click", press);
+            forgetNews();
+            const old = button;
+            old.classList.add("unseen");
+            old.before(again);
+            again.focus();
+            setTimeout(() => old.remove(), 1000);
+            button = again;
             await new Promise(() => {});
         },
     };
