@@ -323,20 +323,26 @@ class Game:
             fail(f"Orca said {len(heard)} of the game's texts, not {len(expected)}: {heard[len(expected):]}")
 
 
+    # Whether a box also shows again, before its own news, what the pauses
+    # since the last box told, for a braille reader to read at leisure.
+    BoxCarriesPauseNews = False
+
     def braille_expected(self):
         """What the braille display must show, in order: each box from its
         first cell with the news of the step before it and the box's text;
         and the news of each pause, on its own (a "line" is a whole line)."""
         news = News()
-        shown = []
+        shown, carried = [], []
         for call in self.account.calls:
             told = self.heard_as(news.take(call))
             kind = call["call"]
             if kind in Boxes:
                 text = self.heard_as(call["prompt"] if kind == "AskYesNo" else call["text"])
-                shown.append(("box", f"{told} {text}" if told else text))
+                shown.append(("box", " ".join(part for part in [*carried, told, text] if part)))
+                carried = []
             elif told:
                 shown.append(("news", told))
+                carried += [told] if self.BoxCarriesPauseNews else []
         return shown
 
     def brailled_as(self, kind, text, line, visible):
@@ -422,7 +428,9 @@ def report_braille(game):
     news = [line for kind, line in lines if kind == "news"]
     print(f"Orca's braille line, from where the display starts, showed {len(boxes)} boxes, each with the news "
           f"before it, and the news of {len(news)} pauses:", f"first box: {boxes[0]}", f"first notice: {boxes[1]}",
-          *(f"first interlude: {line}" for line in news[:2]), sep="\n  ")
+          *(f"first interlude: {line}" for line in news[:2]),
+          f"the box after it: {next(line for kind, line in lines[lines.index(('news', news[1])):] if kind == 'box')}",
+          sep="\n  ")
 
 
 if __name__ == "__main__":

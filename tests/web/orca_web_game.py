@@ -153,6 +153,7 @@ class WebGame(Game):
     # The page gives a pause's news as a picture of its own, which takes the
     # focus.
     BrailledNewsRole = " kuva"
+    BoxCarriesPauseNews = True
 
     def __init__(self, log, account, pictures, asked):
         super().__init__(log, account)

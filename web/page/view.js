@@ -54,9 +54,14 @@ const TassulaView = (() => {
     // would only flash there and give way to whatever was there before.
     // Each piece of news comes on the other line, as a new focus; neither
     // goes, since a screen reader whose focus goes moves on silently.
+    // What the pauses since the last box told, which the next box carries
+    // on the braille line: a braille reader reads far slower than a pause
+    // lasts, and speech, which has said it, does not say it again.
+    let toldInPauses = [];
     const announce = () => {
         const text = takeNews();
         if (text !== "") {
+            toldInPauses.push(text);
             [newsLine, otherNewsLine] = [otherNewsLine, newsLine];
             otherNewsLine.removeAttribute("id");
             newsLine.id = "news";
@@ -190,9 +195,11 @@ const TassulaView = (() => {
             buttons.forEach((each, index) => each.addEventListener("click", () => close(labels[index])));
             // A braille display starts at the focused button, and a screen
             // reader shows no context in a page: the button's braille label
-            // brings the news and the text there, before its own label. Its
-            // name, which speech uses, stays its label.
-            buttons[0].setAttribute("aria-braillelabel", [news, text, labels[0]].filter((p) => p !== "").join(" "));
+            // brings the news (the pauses' too) and the text there, before
+            // its own label. Its name, which speech uses, stays its label.
+            const brailled = [...toldInPauses, news, text, labels[0]];
+            toldInPauses = [];
+            buttons[0].setAttribute("aria-braillelabel", brailled.filter((part) => part !== "").join(" "));
             document.body.append(shade);
             box.show();
             buttons[0].focus();
