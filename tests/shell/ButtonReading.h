@@ -19,10 +19,4 @@ inline QString ButtonReading(QWidget& button) {
     return texts.join(QLatin1Char(' '));
 }
 
-// Whether a screen reader takes the label for a text of the box of its own:
-// a label that labels nothing.
-inline bool LabelsSomething(QWidget& label) {
-    return !QAccessible::queryAccessibleInterface(&label)->relations(QAccessible::Labelled).isEmpty();
-}
-
 }  // namespace tassula::testing

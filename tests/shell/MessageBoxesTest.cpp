@@ -185,9 +185,11 @@ void MessageBoxesTest::defaultButtonIsReadWithTheNewsAndTheText() {
 
     QCOMPARE(ButtonReading(*box->defaultButton()), before + ' ' + name);
     // The box's visible text, related to the button, is not read once more
-    // as a text of the box's own.
+    // as a text of the box's own, which a label that labels nothing is.
     for (QLabel* label : box->findChildren<QLabel*>()) {
-        QVERIFY(label->isHidden() || label->text().isEmpty() || LabelsSomething(*label));
+        const bool labelsSomething =
+            !QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled).isEmpty();
+        QVERIFY(label->isHidden() || label->text().isEmpty() || labelsSomething);
     }
     if (question) {
         QAbstractButton* no = box->button(QMessageBox::No);
