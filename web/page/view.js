@@ -47,6 +47,10 @@ const TassulaView = (() => {
         news = { picture: "", caption: "" };
         return text;
     };
+    // What the pauses since the last box told, which the next box carries
+    // on the braille line: a braille reader reads far slower than a pause
+    // lasts, and speech, which has said it, does not say it again.
+    let toldInPauses = [];
     // The news of a pause takes the focus, unseen, as a picture named by
     // it (the news is a picture's, and its caption): a screen reader says it
     // as it comes, and keeps it on the braille line, where the display
@@ -54,10 +58,6 @@ const TassulaView = (() => {
     // would only flash there and give way to whatever was there before.
     // Each piece of news comes on the other line, as a new focus; neither
     // goes, since a screen reader whose focus goes moves on silently.
-    // What the pauses since the last box told, which the next box carries
-    // on the braille line: a braille reader reads far slower than a pause
-    // lasts, and speech, which has said it, does not say it again.
-    let toldInPauses = [];
     const announce = () => {
         const text = takeNews();
         if (text !== "") {
@@ -169,8 +169,11 @@ const TassulaView = (() => {
                 return each;
             });
             const close = (answer) => {
-                // The focus goes back to the page, so that a screen reader
-                // shows the page after the box, not the button gone with it.
+                // A dialog that closes with the focus inside gives it back
+                // to what had it before it opened: after a pause, the news
+                // line, emptied by then, which a screen reader would name
+                // as an empty picture. With the focus out of it first, the
+                // focus stays with the page.
                 document.activeElement.blur();
                 box.close();
                 shade.remove();
