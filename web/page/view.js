@@ -330,6 +330,7 @@ const TassulaView = (() => {
         async endGame(overText, playAgainCaption) {
             gameOver = true;
             over.textContent = overText;
+            over.parentElement.classList.add("over");
             const told = [takeNews(), overText, playAgainCaption].filter((part) => part !== "").join(" ");
             const again = button.cloneNode(false);
             button.removeAttribute("id");
