@@ -78,6 +78,38 @@ function recordsThisDocument() {
     }
 }
 
+// Resolves once the log has more than count entries, or another document
+// took the page, or after timeout ms. A promise of the test's own rather
+// than the driver's wait for a function: a driver may build that function
+// from a string, which the page's security policy refuses.
+function nextChange(count, timeout) {
+    return new Promise((resolve) => {
+        const changed = () => {
+            try {
+                return window.__tassulaLogOf !== document || window.__tassulaLog.length > count;
+            } catch {
+                return true;
+            }
+        };
+        if (changed()) {
+            resolve();
+            return;
+        }
+        const observer = new MutationObserver(() => {
+            if (changed()) {
+                observer.disconnect();
+                clearTimeout(timer);
+                resolve();
+            }
+        });
+        observer.observe(document.documentElement, { attributes: true, attributeFilter: ["data-changes"] });
+        const timer = setTimeout(() => {
+            observer.disconnect();
+            resolve();
+        }, timeout);
+    });
+}
+
 // Follows the log from where the test last looked.
 class PageLog {
     constructor(page) {
@@ -111,13 +143,7 @@ class PageLog {
                 throw new Error(`timed out after ${timeout / 1000} s waiting for ${what}; last seen: ` +
                     JSON.stringify(this.entries[this.entries.length - 1]));
             }
-            await this.page.waitForFunction((count) => {
-                try {
-                    return window.__tassulaLogOf !== document || window.__tassulaLog.length > count;
-                } catch {
-                    return true;
-                }
-            }, { polling: "mutation", timeout: left }, this.entries.length).catch(() => {});
+            await this.page.evaluate(nextChange, this.entries.length, left).catch(() => {});
             await this.fetchNew();
         }
     }

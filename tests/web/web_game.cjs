@@ -1,12 +1,15 @@
 // Plays the web build in a real browser, as a player does, with the keyboard
 // and the mouse, and checks what the page shows and tells assistive
 // technology at every step.
-//   node web_game.cjs SITE ACCOUNT chromium|firefox fi|en game|offline|bad-pictures
+//   node web_game.cjs SITE ACCOUNT chromium|firefox|webkit fi|en game|offline|bad-pictures|sealed
+// WebKit's language is the locale's, and its driver tells no requests and
+// runs the test's scripts in a page only once it has loaded.
 "use strict";
 
 const fs = require("fs");
 const path = require("path");
 const { launchBrowser } = require("./browser.cjs");
+const { launchWebKit } = require("./webkit_browser.cjs");
 const { startServer } = require("./site_server.cjs");
 const { PageLog, waitForOfflineCache } = require("./page_log.cjs");
 const { GameAccount, News } = require("../account/game_account.cjs");
@@ -19,6 +22,9 @@ const Labels = language === "fi" ? { yes: "Kyllä", no: "Ei" } : { yes: "Yes", n
 const [GameOver, PlayAgain] = ["Peli on päättynyt.", "Pelaa uudestaan."];
 // Whatever the pages requested from anywhere but the site's folder.
 const strayRequests = [];
+// What the browser said of the page's security policy on its console.
+const policyMessages = [];
+const watchedFromStart = browserName !== "webkit";
 
 function check(condition, message) {
     if (!condition) {
@@ -42,11 +48,31 @@ async function openPage(browser, server) {
             strayRequests.push(request.url());
         }
     });
+    page.on("console", (message) => {
+        if (/Content[- ]Security[- ]Policy/i.test(message.text())) {
+            policyMessages.push(message.text());
+        }
+    });
+    await page.evaluateOnNewDocument(watchPolicy);
     const log = await PageLog.install(page);
     await page.goto(server.url, { waitUntil: "load" });
     await checkStartWindow(page, log);
-    check(requested.some((url) => url.endsWith("/tassula.wasm")), `the requests seen: ${requested}`);
+    check(!watchedFromStart || requested.some((url) => url.endsWith("/tassula.wasm")), `the requests seen: ${requested}`);
     return { page, log };
+}
+
+// Keeps, in the page, every breach of its security policy the browser
+// reports, from the document's very start.
+function watchPolicy() {
+    window.__tassulaViolations = [];
+    document.addEventListener("securitypolicyviolation", (event) => {
+        window.__tassulaViolations.push({ directive: event.effectiveDirective, blocked: event.blockedURI,
+            source: event.sourceFile });
+    });
+}
+
+async function policyViolations(page) {
+    return page.evaluate(() => window.__tassulaViolations ?? null);
 }
 
 async function checkStartWindow(page, log) {
@@ -248,6 +274,7 @@ class Game {
             [GameOver, "", PlayAgain, false, shown.state.alt], "the window at the end");
         await checkAccessibleEnd(this.page);
         await checkFits(this.page, "the end");
+        same(await policyViolations(this.page), [], "the breaches of the page's security policy in a game");
         // The button plays again: the page loads anew, a new run.
         const navigation = this.page.waitForNavigation({ waitUntil: "load" });
         await this.page.keyboard.press("Enter");
@@ -306,14 +333,49 @@ async function playToBadPicture(browser, [kind, content, reason]) {
         const end = await log.next("the end after the report", (state) => state.over !== "");
         same([end.state.box, end.state.over, end.state.caption], [null, GameOver, PlayAgain],
             `the page after the report (${kind})`);
+        same(await policyViolations(page), [], `the breaches of the page's security policy (${kind})`);
         await page.close();
     } finally {
         await server.close();
     }
 }
 
+// The page as a school's server might come to serve it, with an inline
+// script and style and a picture from another site planted in it: the
+// page's own policy refuses all three, and the game still starts.
+async function playPlantedPage(browser) {
+    const elsewhere = await startServer(site);
+    const foreign = `${elsewhere.url}icon-192.png`;
+    const planted = fs.readFileSync(path.join(site, "index.html"), "utf8").replace("</body>",
+        '<script>window.__planted = true;</script>\n' +
+        '<p id="planted" style="color: rgb(255, 0, 0)">Planted</p>\n' +
+        `<img id="foreign" src="${foreign}" alt="">\n</body>`);
+    const server = await startServer(site, { "index.html": Buffer.from(planted) });
+    try {
+        const { page } = await openPage(browser, server);
+        const found = await page.evaluate(() => [window.__planted === true,
+            getComputedStyle(document.getElementById("planted")).color === "rgb(255, 0, 0)",
+            document.getElementById("foreign").naturalWidth > 0]);
+        same(found, [false, false, false], "whether the planted page ran its script, took its style and showed the picture");
+        same(elsewhere.stats.requests, [], "what the planted page asked of the other site");
+        const violations = await policyViolations(page);
+        const refused = (directive, blocked) => violations.some((v) => v.directive.startsWith(directive) &&
+            v.blocked === blocked);
+        check(!watchedFromStart || (refused("script-src", "inline") && refused("style-src", "inline") &&
+            refused("img-src", foreign)), `the breaches reported: ${JSON.stringify(violations)}`);
+        await page.close();
+    } finally {
+        await server.close();
+        await elsewhere.close();
+    }
+    // The test's own planting is not the page's doing.
+    strayRequests.splice(0, strayRequests.length, ...strayRequests.filter((url) => url !== foreign));
+    policyMessages.length = 0;
+}
+
 async function main() {
-    const { browser, close } = await launchBrowser(browserName, language);
+    const { browser, close } = browserName === "webkit"
+        ? await launchWebKit() : await launchBrowser(browserName, language);
     try {
         if (mode === "game") {
             const server = await startServer(site);
@@ -331,6 +393,8 @@ async function main() {
             const online = await page.evaluate(() => fetch("not-kept.txt").then(() => true, () => false));
             check(!online, "the server still answers: the test is not offline");
             await new Game(page, log).play();
+        } else if (mode === "sealed") {
+            await playPlantedPage(browser);
         } else if (mode === "bad-pictures") {
             for (const bad of badPictures()) {
                 await playToBadPicture(browser, bad);
@@ -342,6 +406,7 @@ async function main() {
         await close();
     }
     same(strayRequests, [], "what the pages requested from elsewhere");
+    same(policyMessages, [], "what the browser said of the page's security policy");
     console.log(`${browserName} ${language} ${mode}: passed`);
 }
 
