@@ -2,7 +2,8 @@
 // home folder of its own and the given language first, through
 // puppeteer-core (Chromium's DevTools protocol, Firefox's WebDriver BiDi).
 // TASSULA_FIREFOX, if set, is the Firefox to start instead of the system's.
-// The page gets a screen of about 800 x 600.
+// The page gets a screen of about 800 x 600; Firefox may be given a window
+// of its own size instead, in CSS pixels, and preferences of its own.
 "use strict";
 
 const fs = require("fs");
@@ -12,7 +13,7 @@ const puppeteer = require("puppeteer-core");
 
 const Languages = { fi: "fi-FI,fi", en: "en-GB,en" };
 
-async function launchBrowser(name, language) {
+async function launchBrowser(name, language, { width = 800, height = 600, prefs = {} } = {}) {
     const home = fs.mkdtempSync(path.join(os.tmpdir(), `tassula-${name}-`));
     const profile = path.join(home, "profile");
     fs.mkdirSync(profile);
@@ -36,8 +37,9 @@ async function launchBrowser(name, language) {
             // The screen is the window's size from the start: puppeteer's
             // emulated one needs a command that Firefox ESR 140 lacks.
             defaultViewport: null,
-            args: ["--width=800", "--height=600"],
-            extraPrefsFirefox: { "intl.accept_languages": Languages[language], "intl.locale.requested": language },
+            args: [`--width=${width}`, `--height=${height}`],
+            extraPrefsFirefox: { "intl.accept_languages": Languages[language], "intl.locale.requested": language,
+                ...prefs },
         };
     const browser = await puppeteer.launch({ headless: true, env, protocolTimeout: 60000, ...options });
     return {

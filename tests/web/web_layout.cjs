@@ -1,9 +1,12 @@
 // The page on phones, tablets and desktops, zoomed, with a larger text and
-// in forced colours, in Chromium's device emulation: the whole window and
-// the whole box on every screen, buttons a finger can hit, text that grows
-// with the zoom and the reader's text size, and a focused button plainly
-// marked. Prints the figures it checks.
-//   node web_layout.cjs SITE SOURCE-ROOT
+// in forced colours: the whole window and the whole box on every screen,
+// buttons a finger can hit, text that grows with the zoom and the reader's
+// text size, and a focused button plainly marked. Prints the figures it
+// checks. Chromium by its device emulation; Firefox by the size of its
+// window, its device pixels per CSS pixel and its text size, as a child's
+// computer sets them, and by its viewport only for a screen narrower than
+// its narrowest window.
+//   node web_layout.cjs SITE ACCOUNT chromium|firefox
 "use strict";
 
 const { launchBrowser } = require("./browser.cjs");
@@ -11,7 +14,7 @@ const { startServer } = require("./site_server.cjs");
 const { GameAccount } = require("../account/game_account.cjs");
 const { measure, windowProblems, boxProblems } = require("./fit_checks.cjs");
 
-const [site, accountFile] = process.argv.slice(2);
+const [site, accountFile, browserName] = process.argv.slice(2);
 const statements = new GameAccount(accountFile).questions().map((question) => question.prompt);
 const longest = statements.reduce((a, b) => ([...b].length > [...a].length ? b : a));
 
@@ -38,14 +41,89 @@ function check(condition, message) {
     }
 }
 
-async function openPage(browser, server, screen) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale,
-        isMobile: Boolean(screen.mobile), hasTouch: Boolean(screen.mobile) });
-    if (screen.textSize) {
-        const session = await page.createCDPSession();
-        await session.send("Page.setFontSizes", { fontSizes: { standard: screen.textSize } });
+function same(actual, expected, what) {
+    check(JSON.stringify(actual) === JSON.stringify(expected),
+        `${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
+}
+
+// Chromium: one browser, each screen emulated in a page of its own.
+class ChromiumScreens {
+    async start() {
+        ({ browser: this.browser, close: this.close } = await launchBrowser("chromium", "fi"));
     }
+
+    async open(server, screen, colours = null) {
+        const page = await this.browser.newPage();
+        await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale,
+            isMobile: Boolean(screen.mobile), hasTouch: Boolean(screen.mobile) });
+        const session = await page.createCDPSession();
+        if (screen.textSize) {
+            await session.send("Page.setFontSizes", { fontSizes: { standard: screen.textSize } });
+        }
+        if (colours) {
+            // Puppeteer knows no forced colours; the protocol does.
+            await session.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" },
+                { name: "prefers-color-scheme", value: colours }] });
+        }
+        return loaded(page, server);
+    }
+
+    async done(page) {
+        await page.close();
+    }
+}
+
+// Firefox: a browser for each screen, its window the screen's size, its
+// device pixels per CSS pixel the screen's and the zoom's.
+class FirefoxScreens {
+    // Firefox keeps a window at least this wide, in CSS pixels.
+    static Narrowest = 500;
+
+    constructor() {
+        // What the window's own bars take of its height, in CSS pixels, for
+        // each number of device pixels per CSS pixel.
+        this.bars = new Map();
+    }
+
+    async start() {
+        // Each screen starts a browser of its own.
+    }
+
+    async open(server, screen) {
+        const prefs = { "layout.css.devPixelsPerPx": String(screen.scale) };
+        if (screen.textSize) {
+            prefs["font.size.variable.x-western"] = screen.textSize;
+        }
+        const width = Math.max(screen.width, FirefoxScreens.Narrowest);
+        for (;;) {
+            const bars = this.bars.get(screen.scale) ?? 0;
+            this.launched = await launchBrowser("firefox", "fi", { width, height: screen.height + bars, prefs });
+            const [page] = await this.launched.browser.pages();
+            const height = await page.evaluate(() => innerHeight);
+            if (height === screen.height || width > screen.width) {
+                if (screen.width < FirefoxScreens.Narrowest) {
+                    await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale });
+                }
+                return loaded(page, server);
+            }
+            await this.launched.close();
+            if (this.bars.has(screen.scale)) {
+                throw new Error(`${screen.name}: a window ${height} high, not ${screen.height}`);
+            }
+            this.bars.set(screen.scale, screen.height + bars - height);
+        }
+    }
+
+    async done() {
+        await this.launched.close();
+    }
+
+    async close() {
+        // Each screen's browser is closed with it.
+    }
+}
+
+async function loaded(page, server) {
     await page.goto(server.url, { waitUntil: "load" });
     await page.waitForFunction(() => !document.getElementById("command1").disabled);
     await page.evaluate(() => document.fonts.ready);
@@ -63,12 +141,15 @@ function checkBox(what, shown, screen) {
 const size = (r) => `${Math.round(r.width)} x ${Math.round(r.height)}`;
 
 async function main() {
-    const { browser, close } = await launchBrowser("chromium", "fi");
+    const screens = browserName === "firefox" ? new FirefoxScreens() : new ChromiumScreens();
+    await screens.start();
     const server = await startServer(site);
     const text = {};
     try {
         for (const screen of Screens) {
-            const page = await openPage(browser, server, screen);
+            const page = await screens.open(server, screen);
+            same(await page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]),
+                [screen.width, screen.height, screen.scale], `${screen.name}: the screen`);
             const start = await page.evaluate(measure);
             checkWindow(`${screen.name}, at the start`, start, screen);
             // The longest statement, asked as the game asks it.
@@ -86,7 +167,7 @@ async function main() {
             console.log(`${screen.name}: window ${size(start.button)} + ${size(start.picture)}, `
                 + `box ${size(asked.box)}, its buttons ${asked.buttons.slice(1).map(size).join(", ")}, `
                 + `text ${start.buttonText} CSS px (${start.buttonText * screen.scale} device px), box text ${asked.box.text} CSS px`);
-            await page.close();
+            await screens.done(page);
         }
         // The zoom enlarges the text on the screen as much as the page.
         const base = text.desktop;
@@ -96,9 +177,13 @@ async function main() {
                 `at zoom ${zoom * 100} % the text is ${zoomed.button} and ${zoomed.box} device px, not ${zoom} x ${base.button}`);
         }
         check(text["desktop, text size 32"].button === base.button * 2, "the page ignores the reader's text size");
-        await checkFocusMarks(browser, server);
+        // Headless Firefox gives no page the system's focus, so that no
+        // focused button there is marked as focused.
+        if (browserName === "chromium") {
+            await checkFocusMarks(screens, server);
+        }
     } finally {
-        await close();
+        await screens.close();
         await server.close();
     }
     if (failures.length) {
@@ -110,13 +195,9 @@ async function main() {
 
 // In forced colours, light and dark, the focused box button is marked by a
 // solid outline of at least 2 CSS px in a colour other than the box's.
-async function checkFocusMarks(browser, server) {
+async function checkFocusMarks(screens, server) {
     for (const scheme of ["light", "dark"]) {
-        const page = await openPage(browser, server, Screens.find((screen) => screen.name === "desktop"));
-        // Puppeteer knows no forced colours; the protocol does.
-        const session = await page.createCDPSession();
-        await session.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" },
-            { name: "prefers-color-scheme", value: scheme }] });
+        const page = await screens.open(server, Screens.find((screen) => screen.name === "desktop"), scheme);
         page.evaluate(() => { TassulaView.askYesNo("Tassula", "?"); });
         await page.waitForSelector("#box[open]");
         const mark = await page.evaluate(() => {
@@ -128,7 +209,7 @@ async function checkFocusMarks(browser, server) {
         console.log(`forced colours, ${scheme}: the focused button's outline ${mark.style} ${mark.width} px ${mark.colour} on ${mark.box}`);
         check(mark.forced && mark.style === "solid" && mark.width >= 2 && mark.colour !== mark.box,
             `forced colours, ${scheme}: the focused button is not plainly marked: ${JSON.stringify(mark)}`);
-        await page.close();
+        await screens.done(page);
     }
 }
 
