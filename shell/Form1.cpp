@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "AccessibleRoles.h"
@@ -37,6 +39,21 @@ QFont ButtonFont() {
     return font;
 }
 
+// The icon's three images: 32 x 32 in black and white, 32 x 32 and 16 x 16
+// in the standard 16 colours. Read from PNG files, which Qt decodes itself,
+// rather than from the icon file, for which it would search its plugins
+// and load one as the window starts.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const char* image : {":/icon/mono32.png", ":/icon/colour32.png", ":/icon/colour16.png"}) {
+        QImageReader reader(QString::fromLatin1(image), "PNG");
+        // Qt's own PNG reader, with no plugin asked whether it can read it.
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 }  // namespace
 
 Form1::Form1(ProgramEnd& end)
@@ -48,7 +65,7 @@ Form1::Form1(ProgramEnd& end)
     new LateAccessibility(this);  // owned by the window
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(GameTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/tassula.ico")));
+    setWindowIcon(WindowIcon());
     // Nothing moves or resizes the controls, so neither may the window.
     setFixedSize(Geometry(ClientArea).size());
     KeepFromMaximising(*this);
