@@ -126,7 +126,7 @@ def browser_command(browser, profile, url):
         with open(f"{profile}/user.js", "w", encoding="utf-8") as prefs:
             for name, value in FirefoxPreferences.items():
                 prefs.write(f"user_pref({name!r}, {str(value).lower() if isinstance(value, bool) else repr(value)});\n")
-        return ["firefox-esr", "--no-remote", "--profile", profile, url]
+        return [os.environ.get("TASSULA_FIREFOX", "firefox-esr"), "--no-remote", "--profile", profile, url]
     # A Finnish reader's Chromium offers no translation of a Finnish page.
     os.makedirs(f"{profile}/Default")
     with open(f"{profile}/Default/Preferences", "w", encoding="utf-8") as prefs:
