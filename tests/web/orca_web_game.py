@@ -13,7 +13,7 @@ from a server on the loopback. Besides Orca's own SPEECH OUTPUT lines, what
 it reads of a page on its own (the focused button, once the page has loaded)
 goes to speech-dispatcher as a Say All; both are what the player hears.
 
-Usage: orca_web_game.py firefox|chromium SITE ACCOUNT
+Usage: orca_web_game.py firefox|chromium SITE ACCOUNT [LOG_NAME]
 Run under fi_FI.UTF-8: the page's buttons and Orca's own words are Finnish.
 """
 
@@ -225,6 +225,8 @@ class WebGame(Game):
 
 def main():
     browser, site, account = sys.argv[1:4]
+    # A name of its own for the log when one browser is heard in two releases.
+    name = sys.argv[4] if len(sys.argv) > 4 else browser
     session = Session(HeardLog)
     server, url, asked = serve(site)
     pictures = {urllib.parse.quote(name) for name in os.listdir(site) if name.endswith(".jpg")}
@@ -232,7 +234,7 @@ def main():
     profile = f"{session.home}/profile"
     os.makedirs(profile)
     try:
-        hear_game(session, game, browser_command(browser, profile, url), session.home, f"orca_web_game_{browser}.log")
+        hear_game(session, game, browser_command(browser, profile, url), session.home, f"orca_web_game_{name}.log")
     finally:
         server.shutdown()
     print("What Orca said:", *session.log.said, sep="\n  ")

@@ -102,10 +102,15 @@ async function checkFits(page, what) {
 
 // The page's accessibility tree, where the browser gives it (Chromium):
 // while a box is open, the box and its buttons, the only ones live;
-// otherwise the window's button and its picture.
+// otherwise the window's button and its picture. A box answered stays a
+// moment, unseen and nameless, with the focus until the next thing takes it:
+// it is left out.
 async function accessibleNodes(page) {
     const nodes = [];
     const walk = (node) => {
+        if (node.role === "dialog" && !node.name) {
+            return;
+        }
         nodes.push(node);
         (node.children || []).forEach(walk);
     };

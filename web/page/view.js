@@ -66,7 +66,7 @@ const TassulaView = (() => {
             otherNewsLine.removeAttribute("id");
             newsLine.id = "news";
             newsLine.setAttribute("aria-label", text);
-            newsLine.focus();
+            focusNext(newsLine);
         }
     };
 
@@ -75,6 +75,25 @@ const TassulaView = (() => {
     const forgetNews = () => {
         newsLine.removeAttribute("aria-label");
         otherNewsLine.removeAttribute("aria-label");
+    };
+
+    // A box answered keeps the focus, unseen, until the next thing to tell
+    // takes it. Closing the dialog would hand the focus back to what had it
+    // before (Firefox 140 does so even with the focus moved out first), and
+    // a focus left to the page makes a screen reader name the document,
+    // which, coming as the next box opens, takes that box's place. The box
+    // goes a second after: a screen reader still holding its button as the
+    // focus would move on, silently, to what follows it, which may be the
+    // next box's button, whose box then goes unsaid. The browser tells of
+    // a change after it has laid the page out; a second is ample.
+    let answeredBox = null;
+    const focusNext = (element) => {
+        element.focus();
+        if (answeredBox !== null) {
+            const gone = answeredBox;
+            setTimeout(() => gone.remove(), 1000);
+            answeredBox = null;
+        }
     };
 
     const utf8 = new TextEncoder();
@@ -168,15 +187,21 @@ const TassulaView = (() => {
                 part("buttons").append(each);
                 return each;
             });
+            let answered = false;
             const close = (answer) => {
-                // A dialog that closes with the focus inside gives it back
-                // to what had it before it opened: after a pause, the news
-                // line, emptied by then, which a screen reader would name
-                // as an empty picture. With the focus out of it first, the
-                // focus stays with the page.
-                document.activeElement.blur();
-                box.close();
-                shade.remove();
+                if (answered) {
+                    return;
+                }
+                answered = true;
+                // Out of sight and out of reach, and no longer the box the
+                // page's ids and a screen reader's references name.
+                shade.classList.add("answered");
+                for (const each of [box, ...box.querySelectorAll("[id]")]) {
+                    each.removeAttribute("id");
+                }
+                box.removeAttribute("aria-labelledby");
+                box.removeAttribute("aria-describedby");
+                answeredBox = shade;
                 resolve(answer);
             };
             // Escape closes a notice as its OK does, and never a question.
@@ -205,7 +230,7 @@ const TassulaView = (() => {
             buttons[0].setAttribute("aria-braillelabel", brailled.filter((part) => part !== "").join(" "));
             document.body.append(shade);
             box.show();
-            buttons[0].focus();
+            focusNext(buttons[0]);
         });
 
     // The press of the window's button: the game once, and after its end a
@@ -344,7 +369,7 @@ const TassulaView = (() => {
             const old = button;
             old.classList.add("unseen");
             old.before(again);
-            again.focus();
+            focusNext(again);
             setTimeout(() => old.remove(), 1000);
             button = again;
             await new Promise(() => {});
