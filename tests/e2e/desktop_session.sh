@@ -4,18 +4,61 @@
 # start the accessibility bus and the settings store on demand) and a display
 # server, all gone when the command ends; it sees only its own processes and
 # its own loopback network. Exits with the command's status.
-# Usage: desktop_session.sh [--wayland | --weston-on-x11] COMMAND [ARGUMENT...]
+# Where the machine allows no new namespaces (an unprivileged container), the
+# session shares the machine's processes and network instead: sessions that
+# would then collide (a screen reader ends every other of its user's) ask to
+# run --alone, and wait for each other; what the session started is ended
+# with it all the same.
+# Usage: desktop_session.sh [--alone] [--wayland | --weston-on-x11] COMMAND [ARGUMENT...]
+#        desktop_session.sh --isolation   (prints "namespaces" or "shared")
 # E2E_SCREEN, if set, is the X screen's size and depth (1024x768x24).
 #   (default)        an X server, Xvfb
 #   --wayland        a Wayland compositor, headless weston, and no X server
 #   --weston-on-x11  weston inside Xvfb, whose seat xdotool can drive
 set -euo pipefail
 
+# The namespaces a session gets: root has them; another user has them inside
+# one of its own, where it is root, so that it may bring the new loopback up.
+namespaces=(--pid --fork --kill-child --mount-proc --net)
+isolate() {
+    if unshare "${namespaces[@]}" true 2>/dev/null; then
+        enter=(unshare "${namespaces[@]}")
+    elif unshare --user --map-root-user "${namespaces[@]}" true 2>/dev/null; then
+        enter=(unshare --user --map-root-user "${namespaces[@]}")
+    else
+        enter=()
+    fi
+}
+
+alone=
 display=x11
+case ${1:-} in
+    --isolation)
+        isolate
+        if [ ${#enter[@]} -gt 0 ]; then echo namespaces; else echo shared; fi
+        exit 0
+        ;;
+    --alone) alone=1; shift ;;
+esac
 case ${1:-} in
     --wayland) display=wayland; shift ;;
     --weston-on-x11) display=weston-on-x11; shift ;;
 esac
+
+# Ends every process of a shared session, found by the mark in its
+# environment, which the session's programs and the services its bus
+# started inherit.
+end_shared_session() {
+    local mark="E2E_SHARED_SESSION=$1"
+    local process environment
+    for process in /proc/[0-9]*; do
+        [ "${process#/proc/}" != $$ ] || continue
+        environment=$(tr '\0' '\n' <"$process/environ" 2>/dev/null) || continue
+        if grep -qxF "$mark" <<<"$environment"; then
+            kill -KILL "${process#/proc/}" 2>/dev/null || true
+        fi
+    done
+}
 
 if [ -z "${E2E_IN_SESSION:-}" ]; then
     runtime=$(mktemp -d)
@@ -32,23 +75,26 @@ if [ -z "${E2E_IN_SESSION:-}" ]; then
     # The session sees only its own processes and its own loopback network:
     # a screen reader that ends every other of its user's (orca --replace
     # does) ends none outside, no port or abstract socket is shared with
-    # another session, and whatever the session started ends with it. Root
-    # has these namespaces; another user has them inside one of its own,
-    # where it is root, so that it may bring the new loopback up.
-    namespaces=(--pid --fork --kill-child --mount-proc --net)
-    if ! unshare "${namespaces[@]}" true 2>/dev/null; then
-        namespaces=(--user --map-root-user "${namespaces[@]}")
-        unshare "${namespaces[@]}" true ||
-            { echo "desktop_session.sh: no process and network namespaces of its own (unshare)" >&2; exit 1; }
-    fi
+    # another session, and whatever the session started ends with it.
+    isolate
     status=0
-    unshare "${namespaces[@]}" dbus-run-session -- "$0" "$@" || status=$?
+    if [ ${#enter[@]} -gt 0 ]; then
+        "${enter[@]}" dbus-run-session -- "$0" "$@" || status=$?
+    else
+        if [ -n "$alone" ]; then
+            exec {lock}>"${TMPDIR:-/tmp}/tassula-desktop-session-$(id -u).lock"
+            flock "$lock"
+        fi
+        export E2E_SHARED_SESSION=$runtime
+        dbus-run-session -- "$0" "$@" || status=$?
+        end_shared_session "$runtime"
+    fi
     exit $status
 fi
 display=$E2E_IN_SESSION
 unset E2E_IN_SESSION
-# The new network has only its loopback, down until it is brought up.
-ip link set lo up
+# A new network has only its loopback, down until it is brought up.
+[ -n "${E2E_SHARED_SESSION:-}" ] || ip link set lo up
 
 started=()
 trap 'kill "${started[@]}" 2>/dev/null || true; rm -f "${numberFile:-}"' EXIT
