@@ -62,10 +62,13 @@ void LabelDefaultButton(QMessageBox& box, const QString& news) {
     QPushButton* button = box.defaultButton();
     auto* label = new QLabel(button->parentWidget());
     label->hide();
-    label->setObjectName(QStringLiteral("tassula_box_reading"));
     label->setAccessibleName(news.isEmpty() ? box.text() : news + QLatin1Char(' ') + box.text());
     label->setBuddy(button);
-    box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->setBuddy(button);
+    // Qt's own name for the box's text; were it ever renamed, the text would
+    // only be said twice.
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setBuddy(button);
+    }
 }
 
 }  // namespace
