@@ -77,23 +77,22 @@ const TassulaView = (() => {
         otherNewsLine.removeAttribute("aria-label");
     };
 
-    // A box answered keeps the focus, unseen, until the next thing to tell
-    // takes it. Closing the dialog would hand the focus back to what had it
-    // before (Firefox 140 does so even with the focus moved out first), and
-    // a focus left to the page makes a screen reader name the document,
-    // which, coming as the next box opens, takes that box's place. The box
-    // goes a second after: a screen reader still holding its button as the
-    // focus would move on, silently, to what follows it, which may be the
-    // next box's button, whose box then goes unsaid. The browser tells of
-    // a change after it has laid the page out; a second is ample.
-    let answeredBox = null;
+    // What has done its part (a box answered, the button of a game over)
+    // keeps the focus, unseen, until the next thing to tell takes it.
+    // Closing a dialog would hand the focus back to what had it before
+    // (Firefox 140 does so even with the focus moved out first), and a focus
+    // left to the page makes a screen reader name the document, which,
+    // coming as the next box opens, takes that box's place. What is left
+    // goes a second after: a screen reader still holding it as the focus
+    // would move on, silently, to what follows it, which may be the next
+    // box's button, whose box then goes unsaid. The browser tells of a
+    // change after it has laid the page out; a second is ample.
+    let leaving = [];
     const focusNext = (element) => {
         element.focus();
-        if (answeredBox !== null) {
-            const gone = answeredBox;
-            setTimeout(() => gone.remove(), 1000);
-            answeredBox = null;
-        }
+        const gone = leaving;
+        leaving = [];
+        setTimeout(() => gone.forEach((each) => each.remove()), 1000);
     };
 
     const utf8 = new TextEncoder();
@@ -201,7 +200,7 @@ const TassulaView = (() => {
                 }
                 box.removeAttribute("aria-labelledby");
                 box.removeAttribute("aria-describedby");
-                answeredBox = shade;
+                leaving.push(shade);
                 resolve(answer);
             };
             // Escape closes a notice as its OK does, and never a question.
@@ -347,11 +346,8 @@ const TassulaView = (() => {
         // button, live again, takes the focus to play anew: it is named by
         // the end's line and its caption, so that a screen reader says and
         // brailles both, in order, and the braille line keeps them. It is a
-        // new button: a screen reader may still hold the old one as where
-        // the focus is, and as that goes, moves on to the next thing in its
-        // place silently, so the old one stays, unseen, until the new one
-        // has come to it as a new focus. The browser tells a screen reader
-        // of a change after it has laid the page out; a second is ample.
+        // new button, which a screen reader meets as a new focus; the old
+        // one leaves as an answered box does.
         async endGame(overText, playAgainCaption) {
             gameOver = true;
             over.textContent = overText;
@@ -369,8 +365,8 @@ const TassulaView = (() => {
             const old = button;
             old.classList.add("unseen");
             old.before(again);
+            leaving.push(old);
             focusNext(again);
-            setTimeout(() => old.remove(), 1000);
             button = again;
             await new Promise(() => {});
         },
